@@ -1,0 +1,55 @@
+#include "host/core/Log.h"
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace Host {
+namespace {
+
+// Not part of the context: a sink also hears what is logged while a run starts and ends.
+std::vector<const LogSink::Writer*> writers;
+
+void Write(LogLevel level, std::string_view line) {
+    if (writers.empty() && level == LogLevel::Error) {
+        fmt::print(stderr, "{}\n", line);
+    }
+    for (const LogSink::Writer* writer : writers) {
+        (*writer)(level, line);
+    }
+}
+
+} // namespace
+
+LogSink::LogSink(Writer writer) : _writer(std::move(writer)) {
+    writers.push_back(&_writer);
+}
+
+LogSink::~LogSink() {
+    std::erase(writers, &_writer);
+}
+
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
+
+void Log::Uncaught(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        Error(fmt::format("{}{}", UncaughtPrefix, known.what()));
+    } catch (...) {
+        Error(fmt::format("{}of an unknown kind", UncaughtPrefix));
+    }
+}
+
+} // namespace Host

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace Host {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// Takes every line of the console log while it lives. Without one, errors go to standard error.
+class LogSink {
+public:
+    using Writer = std::function<void(LogLevel level, std::string_view line)>;
+
+    explicit LogSink(Writer writer);
+    ~LogSink();
+    LogSink(const LogSink&) = delete;
+    LogSink& operator=(const LogSink&) = delete;
+
+private:
+    Writer _writer;
+};
+
+/// The console log.
+namespace Log {
+
+/// What the line of an error that nobody caught begins with.
+constexpr std::string_view UncaughtPrefix = "Uncaught error: ";
+
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
+void Uncaught(const std::exception_ptr& error);
+
+} // namespace Log
+
+/// Runs a callback of the layers above, so that an error in it is logged and ends nothing else.
+template <class Callback>
+void Guarded(Callback&& callback) noexcept {
+    try {
+        std::forward<Callback>(callback)();
+    } catch (...) {
+        Log::Uncaught(std::current_exception());
+    }
+}
+
+} // namespace Host

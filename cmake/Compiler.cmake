@@ -17,6 +17,8 @@ endif()
 add_compile_options(-ffp-contract=off)
 # Observers and views are aggregates whose unnamed members are meant to stay empty.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+# libstdc++ 12 trips this warning inside its own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(LINKER:--as-needed)
 
 if(BRASSWICK_SANITIZE)

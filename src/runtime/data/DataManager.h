@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/core/FunctionRef.h"
+#include "runtime/data/RecordJson.h"
+#include "runtime/services/ServiceConfig.h"
+
+namespace Vantrel {
+
+/// Keeps records between runs, each whole under its key. `RecordJson` says what a record is.
+class IDataManager : public ServiceAttribute<"Vantrel.IDataManager"> {
+public:
+    virtual Task<> Initialize() = 0;
+
+    /// The default counts only while there is no entry. An unreadable entry raises, and stays as it is.
+    template <class T>
+    T Get(const std::string& key, T defaultValue) const {
+        ReadEntry(key, [&defaultValue](const RecordJson::Json& json) { defaultValue = RecordJson::Read<T>(json); });
+        return defaultValue;
+    }
+
+    template <class T>
+    void Set(const std::string& key, const T& value) {
+        WriteEntry(key, RecordJson::Write(value));
+    }
+
+    /// Calls `read` if there is an entry.
+    virtual void ReadEntry(const std::string& key, FunctionRef<void(const RecordJson::Json&)> read) const = 0;
+    virtual void WriteEntry(const std::string& key, const RecordJson::Json& json) = 0;
+};
+
+/// Stores compact JSON text in the host's key-value store.
+class JsonDataManager final : public IDataManager {
+public:
+    Task<> Initialize() override { return Host::CompletedTask(); }
+    void ReadEntry(const std::string& key, FunctionRef<void(const RecordJson::Json&)> read) const override;
+    void WriteEntry(const std::string& key, const RecordJson::Json& json) override;
+};
+
+/// Puts a prefix before every key.
+class PrefixDataManager final : public IDataManager {
+public:
+    PrefixDataManager(std::shared_ptr<IDataManager> dataManager, std::string prefix);
+
+    Task<> Initialize() override { return _dataManager->Initialize(); }
+    void ReadEntry(const std::string& key, FunctionRef<void(const RecordJson::Json&)> read) const override;
+    void WriteEntry(const std::string& key, const RecordJson::Json& json) override;
+
+private:
+    std::shared_ptr<IDataManager> _dataManager;
+    std::string _prefix;
+};
+
+using ScriptableDataManagerConfig = ScriptableServiceConfig<IDataManager>;
+
+struct ScriptableJsonDataManagerConfig final : ScriptableDataManagerConfig {
+    std::unique_ptr<IServiceInitializer> CreateInitializer(const ServiceDependencies& services) const override;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,30 @@
+#include "runtime/data/RecordJson.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Vantrel::RecordJson {
+
+void Require(bool isMet, const Json& json, std::string_view expected) {
+    if (!isMet) {
+        const std::string found = json.is_structured() ? json.type_name() : json.dump();
+        throw Host::Error(fmt::format("expected {} but found {}", expected, found));
+    }
+}
+
+Json WriteFloat(float value) {
+    const std::string digits = fmt::format("{}", value);
+    double widened = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), widened);
+    return widened;
+}
+
+float ReadFloat(const Json& json) {
+    Require(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<float>::max(), json,
+            "a number within range");
+    return json.get<float>();
+}
+
+} // namespace Vantrel::RecordJson

@@ -1,0 +1,71 @@
+#include "host/audio/AudioClip.h"
+
+#include "host/async/Timers.h"
+#include "host/core/Context.h"
+#include "host/core/Errors.h"
+#include "host/core/Files.h"
+#include "host/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace Host {
+
+AudioDevice::~AudioDevice() {
+    if (_isOpen) {
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioDevice::Open() {
+    _isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    if (_isOpen) {
+        Mix_AllocateChannels(24);
+    } else {
+        Log::Warning(std::string("Playing without sound: ") + SDL_GetError());
+    }
+}
+
+void AudioDevice::SetSuspended(bool isSuspended) const {
+    if (_isOpen && isSuspended) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else if (_isOpen) {
+        Mix_Resume(-1);
+    }
+}
+
+Task<std::shared_ptr<AudioClip>> AudioClip::LoadAsync(std::string path) {
+    constexpr std::string_view Prefix = "Audio/";
+    constexpr std::uintmax_t LargestDecodedFile = 100'000;
+    co_await NextFrame();
+    if (!path.starts_with(Prefix)) {
+        co_return nullptr;
+    }
+    const auto file = Shared<Paths>().assets / "audio" / (path.substr(Prefix.size()) + ".ogg");
+    if (!is_regular_file(file)) {
+        co_return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(path, file);
+    if (file_size(file) <= LargestDecodedFile) {
+        clip->Decoded();
+    }
+    co_return clip;
+}
+
+AudioClip::AudioClip(std::string path, std::filesystem::path file) : _path(std::move(path)), _file(std::move(file)) {}
+
+Mix_Chunk* AudioClip::Decoded() {
+    if (!_decoded && Shared<AudioDevice>().IsOpen()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(_file.c_str());
+        if (!chunk) {
+            throw FileError(_file.string(), SDL_GetError());
+        }
+        _decoded.reset(chunk, &Mix_FreeChunk);
+    }
+    return _decoded.get();
+}
+
+} // namespace Host

@@ -1,0 +1,23 @@
+#include "host/core/LogFile.h"
+
+namespace Host {
+
+LogFile::LogFile(std::filesystem::path path) : _path(std::move(path)), _stream(_path, std::ios::app) {
+    std::error_code error;
+    const std::uintmax_t size = file_size(_path, error);
+    _size = error ? 0 : size;
+}
+
+void LogFile::Append(std::string_view line) {
+    if (_size + line.size() >= MostBytes) {
+        _stream.close();
+        std::error_code ignored;
+        rename(_path, _path.string() + ".old", ignored);
+        _stream.open(_path, std::ios::trunc);
+        _size = 0;
+    }
+    _stream << line << '\n';
+    _size += line.size() + 1;
+}
+
+} // namespace Host

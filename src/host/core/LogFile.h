@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace Host {
+
+/// A file of lines that is bounded in size: when it is full it becomes NAME.old, and a new one is begun. A
+/// disk that refuses the lines loses them and stops nothing.
+class LogFile {
+public:
+    static constexpr std::uintmax_t MostBytes = 1 << 20;
+
+    explicit LogFile(std::filesystem::path path);
+
+    void Append(std::string_view line);
+    void Flush() { _stream.flush(); }
+
+private:
+    std::filesystem::path _path;
+    std::ofstream _stream;
+    std::uintmax_t _size = 0;
+};
+
+} // namespace Host

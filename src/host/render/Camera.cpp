@@ -1,0 +1,56 @@
+#include "host/render/Camera.h"
+
+#include "host/device/Screen.h"
+#include "host/render/Display.h"
+
+#include <utility>
+
+namespace Host {
+
+Camera* Camera::Main() {
+    Camera* first = nullptr;
+    Shared<Roster<Camera>>().ForEach([&first](Camera& camera) { first = first ? first : &camera; });
+    return first;
+}
+
+float Camera::Aspect() const {
+    return Shared<Screen>().Aspect();
+}
+
+Rect Camera::ViewAt(float aspect) const {
+    return Rect::Around(GetNode().Position().Xy(), Vector2{aspect, 1} * (2 * _halfHeight));
+}
+
+void Camera::Draw(Painter& painter) {
+    const Vector2 target = painter.TargetSize();
+    const Rect view = ViewAt(target.x / target.y);
+    const float density = target.y / view.height;
+    const Brush world{Affine::From(-view.Min() * density, 0, {density, density}), density};
+    const auto brushOf = [&world](const Renderer& renderer) {
+        return world.Within(renderer.GetNode().LocalToWorld()).Tinted(renderer.GetColor());
+    };
+
+    _visible.clear();
+    Shared<Roster<Renderer>>().ForEach([&](Renderer& renderer) {
+        const Node& node = renderer.GetNode();
+        if ((_layerMask >> node.Layer() & 1) == 0) {
+            return;
+        }
+        if (!std::exchange(renderer._isPrepared, true)) {
+            renderer.Prepare(painter, brushOf(renderer));
+        }
+        if (node.LocalToWorld().Bounds(renderer.LocalBounds()).Overlaps(view)) {
+            _visible.push_back({node.Position().z, _visible.size(), &renderer});
+        }
+    });
+    std::ranges::sort(_visible, {}, [](const Item& item) { return std::pair{-item.depth, item.order}; });
+    for (const Item& item : _visible) {
+        item.renderer->Draw(painter, brushOf(*item.renderer), view);
+    }
+}
+
+Bitmap Camera::Render(int width, int height, Color background) {
+    return Display::Render(width, height, background, [this](Painter& painter) { Draw(painter); });
+}
+
+} // namespace Host

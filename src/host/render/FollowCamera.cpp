@@ -1,0 +1,81 @@
+#include "host/render/FollowCamera.h"
+
+namespace Host {
+
+FollowCamera::FollowCamera(Camera& camera, const Feel& feel)
+    : _camera(camera), _feel(feel), _startHalfHeight(camera.HalfHeight()) {}
+
+void FollowCamera::AddTarget(Node& target) {
+    if (!Follows(target)) {
+        _targets.emplace_back(&target);
+    }
+}
+
+bool FollowCamera::Follows(const Node& target) const {
+    return std::ranges::any_of(_targets, [&target](const Handle<Node>& node) { return node.Get() == &target; });
+}
+
+void FollowCamera::AddHook(Handle<ICameraHook> hook) {
+    RemoveHook(*hook);
+    _hooks.push_back(std::move(hook));
+    std::ranges::stable_sort(_hooks, {}, [](const auto& item) { return item->HookOrder(); });
+}
+
+void FollowCamera::RemoveHook(const ICameraHook& hook) {
+    std::erase_if(_hooks, [&hook](const auto& item) { return !item || item.Get() == &hook; });
+}
+
+void FollowCamera::CenterOnTargets() {
+    _goal = Confined(Aim().value_or(GetNode().LocalPosition().Xy()));
+    MoveTo(_goal);
+}
+
+void FollowCamera::Move(float delta) {
+    const Vector2 center = GetNode().LocalPosition().Xy();
+    const std::optional<Vector2> aim = Aim();
+    const Vector2 low = aim ? *aim - _feel.slack : center;
+    const Vector2 high = aim ? *aim + _feel.slack : center;
+    _goal = Confined({std::clamp(_goal.x, low.x, high.x), std::clamp(_goal.y, low.y, high.y)});
+    const auto share = [delta](float lag) { return lag > 0 ? 1 - std::exp(-delta / lag) : 1; };
+    MoveTo(Confined(center + (_goal - center) * Vector2{share(_feel.lag.x), share(_feel.lag.y)}));
+}
+
+void FollowCamera::Update(float delta) {
+    if (!_isManual) {
+        Move(delta);
+    }
+}
+
+std::optional<Vector2> FollowCamera::Aim() const {
+    Vector2 sum;
+    float count = 0;
+    for (const Handle<Node>& target : _targets) {
+        if (target && target->IsActiveInTree()) {
+            sum += target->Position().Xy();
+            ++count;
+        }
+    }
+    return count > 0 ? std::optional(sum / count + _feel.lead) : std::nullopt;
+}
+
+Vector2 FollowCamera::Confined(Vector2 center) const {
+    if (!_bounds) {
+        return center;
+    }
+    const Vector2 half = _camera.View().Size() / 2;
+    const Vector2 min = _bounds->Min() + half;
+    const Vector2 max = _bounds->Max() - half;
+    return {std::max(min.x, std::min(center.x, max.x)), std::max(min.y, std::min(center.y, max.y))};
+}
+
+void FollowCamera::MoveTo(Vector2 center) {
+    const Vector3 position = GetNode().LocalPosition();
+    Vector3 delta = WithDepth(center - position.Xy());
+    for (const auto& hook : _hooks) {
+        delta = hook ? hook->AdjustDelta(delta, position) : delta;
+    }
+    GetNode().SetLocalPosition(position + delta);
+    Moved.Emit();
+}
+
+} // namespace Host

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "host/core/Signal.h"
+#include "host/render/Camera.h"
+
+namespace Host {
+
+/// Bends a follow camera's moves.
+class ICameraHook {
+public:
+    /// Lower numbers are asked first.
+    virtual int HookOrder() const = 0;
+    virtual Vector3 AdjustDelta(Vector3 delta, Vector3 position) const = 0;
+
+protected:
+    ~ICameraHook() = default;
+};
+
+/// Glides the camera on its node after the middle of its targets, late in every frame.
+class FollowCamera final : public Listed<FollowCamera> {
+public:
+    struct Feel {
+        /// Seconds that the camera trails by, sideways and upright.
+        Vector2 lag{0.15f, 0.3f};
+        /// From the targets to the middle of the view.
+        Vector2 lead;
+        /// How far a target may stray from that place before the camera goes after it.
+        Vector2 slack;
+    };
+
+    FollowCamera(Camera& camera, const Feel& feel);
+
+    Camera& GetCamera() const { return _camera; }
+
+    /// A target that is inactive or gone does not count.
+    void AddTarget(Node& target);
+    bool Follows(const Node& target) const;
+    bool HasTargets() const { return !_targets.empty(); }
+    void RemoveAllTargets() { _targets.clear(); }
+
+    /// The view stays inside them. Where it is too large for that, it keeps to their left and bottom.
+    void SetBounds(const Rect& bounds) { _bounds = bounds; }
+    /// Back to the size that the camera had at first.
+    void ResetSize() { _camera.SetHalfHeight(_startHalfHeight); }
+
+    void AddHook(Handle<ICameraHook> hook);
+    void RemoveHook(const ICameraHook& hook);
+
+    /// For an owner that calls `Move` itself.
+    void SetManual(bool isManual) { _isManual = isManual; }
+    void CenterOnTargets();
+    void Move(float delta);
+    /// The application's call, once a frame.
+    void Update(float delta);
+
+    /// After every move, for whatever must keep up with the camera.
+    Signal<> Moved;
+
+private:
+    std::optional<Vector2> Aim() const;
+    Vector2 Confined(Vector2 center) const;
+    void MoveTo(Vector2 center);
+
+    Camera& _camera;
+    Feel _feel;
+    float _startHalfHeight;
+    std::vector<Handle<Node>> _targets;
+    std::vector<Handle<ICameraHook>> _hooks;
+    std::optional<Rect> _bounds;
+    Vector2 _goal;
+    bool _isManual = false;
+};
+
+} // namespace Host

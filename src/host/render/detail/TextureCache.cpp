@@ -1,0 +1,162 @@
+#include "host/render/detail/TextureCache.h"
+
+#include "host/core/Context.h"
+#include "host/render/Text.h"
+
+#include <utility>
+
+namespace Host {
+namespace {
+
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 1024;
+constexpr int LargestSharedSide = 480;
+constexpr int LargestSide = 4094;
+
+/// What is not transparent, and one pixel round it for the filter to fade into.
+SDL_Rect Trimmed(const Bitmap& bitmap) {
+    int left = bitmap.width;
+    int top = bitmap.height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.At(x, y)[3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    return {left, top, std::min(bitmap.width, right + 2) - left, std::min(bitmap.height, bottom + 2) - top};
+}
+
+Vector2 ToVector(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+} // namespace
+
+const Patch& TextureCache::Get(const Sprite& sprite, float density) {
+    const Vector2 size = sprite.Size();
+    const float largest = std::min(1.0f, size.x / size.y) * LargestSide;
+    const int width = std::max(1, RoundToInt(std::min(size.x * density, largest)));
+    const std::pair key{sprite.GetSource().get(), width};
+    if (const auto found = _sprites.find(key); found != _sprites.end()) {
+        found->second.isUsed = true;
+        return found->second.patch;
+    }
+
+    Bitmap bitmap = sprite.Rasterize(width);
+    // A last row that the picture covers only in part would show as a seam.
+    const int height = std::clamp(FloorToInt(size.y * static_cast<float>(width) / size.x + 0.01f), 1, bitmap.height);
+    bitmap.height = height;
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * height);
+    Entry entry = Store(bitmap);
+    const Vector2 pixels = ToVector(bitmap.width, height);
+    const auto toUnits = [&](Vector2 point) { return (point + Vector2{0, pixels.y}) / pixels * size; };
+    entry.patch.area = Rect::Between(toUnits(entry.patch.area.Min()), toUnits(entry.patch.area.Max()));
+    entry.source = sprite.GetSource();
+    return (_sprites[key] = std::move(entry)).patch;
+}
+
+const Patch& TextureCache::GetGlyph(char32_t code, int pixelSize, int outline) {
+    const auto [found, isNew] = _glyphs.try_emplace({code, pixelSize, outline});
+    if (isNew) {
+        Vector2 origin;
+        found->second = Store(Shared<Font>().Render(code, pixelSize, outline, origin));
+        found->second.patch.area.x -= origin.x;
+        found->second.patch.area.y += origin.y;
+    }
+    return found->second.patch;
+}
+
+const Patch& TextureCache::GetWhite() {
+    const auto [found, isNew] = _glyphs.try_emplace({0, 0, 0});
+    if (isNew) {
+        Bitmap white(1, 1);
+        white.At(0, 0).fill(255);
+        found->second = Store(white);
+    }
+    return found->second.patch;
+}
+
+void TextureCache::Trim() {
+    std::erase_if(_sprites, [](const auto& item) { return item.second.ownTexture && !item.second.isUsed; });
+    for (auto& [key, entry] : _sprites) {
+        entry.isUsed = false;
+    }
+    if (_pages.size() > 1) {
+        ClearAtlas();
+    }
+}
+
+void TextureCache::Clear() {
+    _sprites.clear();
+    ClearAtlas();
+}
+
+void TextureCache::ClearAtlas() {
+    std::erase_if(_sprites, [](const auto& item) { return !item.second.ownTexture; });
+    _glyphs.clear();
+    _shelves.clear();
+    _pages.clear();
+}
+
+TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
+    const SDL_Rect kept = Trimmed(bitmap);
+    Entry entry;
+    if (kept.w == 0) {
+        return entry;
+    }
+    // The rim repeats the edge, so that tiles meet without a seam whatever the filter samples.
+    const Bitmap padded = bitmap.Crop(kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2);
+    SDL_Rect place{0, 0, padded.width, padded.height};
+    Vector2 textureSize = ToVector(padded.width, padded.height);
+    if (std::max(padded.width, padded.height) > LargestSharedSide) {
+        const bool isOpaque = std::ranges::all_of(padded.pixels, [](Bitmap::Pixel pixel) { return pixel[3] == 255; });
+        entry.ownTexture = MakeTexture(padded.width, padded.height, isOpaque);
+        entry.patch.texture = entry.ownTexture.get();
+    } else {
+        Shelf& shelf = FindShelf(padded.width, padded.height);
+        place.x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width);
+        place.y = shelf.y;
+        entry.patch.texture = shelf.page;
+        textureSize = {PageWidth, PageHeight};
+    }
+    SDL_UpdateTexture(entry.patch.texture, &place, padded.pixels.data(), padded.width * 4);
+    entry.patch.area = Rect::Between(ToVector(kept.x, -kept.y - kept.h), ToVector(kept.x + kept.w, -kept.y));
+    entry.patch.uvMin = ToVector(place.x + 1, place.y + 1 + kept.h) / textureSize;
+    entry.patch.uvMax = ToVector(place.x + 1 + kept.w, place.y + 1) / textureSize;
+    return entry;
+}
+
+TextureCache::Shelf& TextureCache::FindShelf(int width, int height) {
+    for (Shelf& shelf : _shelves) {
+        if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.usedWidth + width <= PageWidth) {
+            return shelf;
+        }
+    }
+    height = (height + 7) / 8 * 8;
+    if (_pages.empty() || _pageFill + height > PageHeight) {
+        _pages.push_back(MakeTexture(PageWidth, PageHeight, false));
+        _pageFill = 0;
+    }
+    return _shelves.emplace_back(Shelf{_pages.back().get(), std::exchange(_pageFill, _pageFill + height), height});
+}
+
+SdlPointer<SDL_Texture> TextureCache::MakeTexture(int width, int height, bool isOpaque) const {
+    auto texture = Own(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                       "make a texture");
+    SDL_SetTextureBlendMode(texture.get(), isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace Host

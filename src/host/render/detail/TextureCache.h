@@ -1,0 +1,69 @@
+#pragma once
+
+#include "host/render/Sprite.h"
+#include "host/render/detail/Sdl.h"
+
+#include <map>
+#include <tuple>
+
+namespace Host {
+
+/// Pixels in a texture, trimmed to what is not transparent.
+struct Patch {
+    /// Null when nothing is left.
+    SDL_Texture* texture = nullptr;
+    /// What the pixels cover: of a sprite, in its units from its lower left; of a glyph, in pixels from its
+    /// cell's top left.
+    Rect area;
+    /// Texture coordinates of the area's lower left and upper right corners.
+    Vector2 uvMin;
+    Vector2 uvMax;
+};
+
+/// Rasterises sprites and glyphs as they are needed. Small ones share atlas pages; large ones get a
+/// texture each.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// `density` is in pixels to a picture unit.
+    const Patch& Get(const Sprite& sprite, float density);
+    const Patch& GetGlyph(char32_t code, int pixelSize, int outline);
+    const Patch& GetWhite();
+
+    /// Between scenes: drops the large pictures that the scene just ended did not show, and the atlas once
+    /// it has grown.
+    void Trim();
+    void Clear();
+
+private:
+    struct Entry {
+        Patch patch;
+        /// Held so that its address, which is the key, is not used again.
+        std::shared_ptr<const Sprite::Source> source;
+        SdlPointer<SDL_Texture> ownTexture;
+        bool isUsed = true;
+    };
+
+    struct Shelf {
+        SDL_Texture* page;
+        int y;
+        int height;
+        int usedWidth = 0;
+    };
+
+    /// The patch's area is in the bitmap's pixels, with y up from its top edge.
+    Entry Store(const Bitmap& bitmap);
+    Shelf& FindShelf(int width, int height);
+    SdlPointer<SDL_Texture> MakeTexture(int width, int height, bool isOpaque) const;
+    void ClearAtlas();
+
+    SDL_Renderer& _renderer;
+    std::map<std::pair<const Sprite::Source*, int>, Entry> _sprites;
+    std::map<std::tuple<char32_t, int, int>, Entry> _glyphs;
+    std::vector<SdlPointer<SDL_Texture>> _pages;
+    std::vector<Shelf> _shelves;
+    int _pageFill = 0;
+};
+
+} // namespace Host

@@ -1,0 +1,122 @@
+#include "host/tilemap/TiledMap.h"
+
+#include "host/core/Errors.h"
+#include "host/core/Files.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include <charconv>
+
+namespace Host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int LargestSide = 2048;
+
+struct LoadedTilesets {
+    std::map<fs::path, std::shared_ptr<const Tileset>> byPath;
+};
+
+pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view text, const fs::path& file, const char* name) {
+    if (const auto result = document.load_buffer(text.data(), text.size()); !result) {
+        const auto line = 1 + std::ranges::count(text.substr(0, result.offset), '\n');
+        throw FileError(file.string(), fmt::format("line {}: {}", line, result.description()));
+    }
+    if (!document.child(name)) {
+        throw FileError(file.string(), fmt::format("there is no {} element", name));
+    }
+    return document.child(name);
+}
+
+/// Tiled flips along the diagonal first and then across; a tile here is flipped first and then turned.
+Tile FromGlobalId(std::uint32_t globalId, std::uint32_t firstId) {
+    const bool isAcross = (globalId >> 31 & 1) != 0;
+    const bool isUpright = (globalId >> 30 & 1) != 0;
+    const bool isDiagonal = (globalId >> 29 & 1) != 0;
+    return {.id = static_cast<int>((globalId & 0x0fffffff) - firstId),
+            .isFlippedX = isDiagonal ? isUpright : isAcross,
+            .isFlippedY = isDiagonal ? !isAcross : isUpright,
+            .isRotated = isDiagonal};
+}
+
+void ReadCells(pugi::xml_node element, std::uint32_t firstId, TileLayer& layer) {
+    const int width = element.attribute("width").as_int();
+    const int height = element.attribute("height").as_int();
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) {
+        throw Error("its size is out of range");
+    }
+    if (std::string_view(element.child("data").attribute("encoding").value()) != "csv") {
+        throw Error("it is not stored as CSV");
+    }
+    layer.SetBounds({0, 0, width - 1, height - 1});
+    std::string_view text = element.child_value("data");
+    const auto skipSeparators = [&text] {
+        text.remove_prefix(std::min(text.find_first_not_of(", \t\r\n"), text.size()));
+    };
+    for (int index = 0; index < width * height; ++index) {
+        skipSeparators();
+        std::uint32_t globalId = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), globalId);
+        text.remove_prefix(end - text.data());
+        const Tile tile = FromGlobalId(globalId, firstId);
+        if (error != std::errc{} || (globalId != 0 && (tile.id < 0 || tile.id >= Tile::NoId))) {
+            throw Error(fmt::format("there is no valid tile in column {}, row {}", index % width, index / width));
+        }
+        if (globalId != 0) {
+            layer.SetWord(index % width, height - 1 - index / width, tile.Word());
+        }
+    }
+    skipSeparators();
+    if (!text.empty()) {
+        throw Error("it has more cells than its size allows");
+    }
+}
+
+} // namespace
+
+TiledMap TiledMap::Load(const fs::path& path) {
+    return Parse(ReadFile(Shared<Paths>().assets / path), path);
+}
+
+TiledMap TiledMap::Parse(std::string_view text, const fs::path& path) {
+    pugi::xml_document document;
+    const pugi::xml_node root = ParseRoot(document, text, path, "map");
+    const pugi::xml_node reference = root.child("tileset");
+    if (!reference.attribute("source") || reference.next_sibling("tileset")) {
+        throw FileError(path.string(), "a map needs exactly one tileset, in a file of its own");
+    }
+    const auto tileset = LoadTileset((path.parent_path() / reference.attribute("source").value()).lexically_normal());
+
+    TiledMap map{.file = path};
+    for (const pugi::xml_node property : root.child("properties").children("property")) {
+        map.properties[property.attribute("name").value()] = property.attribute("value").value();
+    }
+    for (const pugi::xml_node element : root.children("layer")) {
+        try {
+            ReadCells(element, reference.attribute("firstgid").as_uint(1), map.layers.emplace_back(tileset));
+        } catch (const Error& error) {
+            throw FileError(map.file, fmt::format("layer \"{}\": {}", element.attribute("name").value(), error.what()));
+        }
+    }
+    return map;
+}
+
+std::shared_ptr<const Tileset> TiledMap::LoadTileset(const fs::path& path) {
+    auto& loaded = Shared<LoadedTilesets>().byPath[path];
+    if (!loaded) {
+        pugi::xml_document document;
+        const std::string text = ReadFile(Shared<Paths>().assets / path);
+        Tileset tileset{.file = path};
+        for (const pugi::xml_node tile : ParseRoot(document, text, path, "tileset").children("tile")) {
+            const fs::path image = path.parent_path() / tile.child("image").attribute("source").value();
+            tileset.pictures[tile.attribute("id").as_int()] =
+                image.lexically_normal().lexically_relative("art").replace_extension();
+        }
+        loaded = std::make_shared<Tileset>(std::move(tileset));
+    }
+    return loaded;
+}
+
+} // namespace Host

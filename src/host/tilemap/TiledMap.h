@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/tilemap/TileLayer.h"
+
+#include <filesystem>
+
+namespace Host {
+
+/// A map saved by Tiled, with CSV layers over one external tileset. Everything here raises a `FileError`
+/// that names the place.
+struct TiledMap {
+    /// Paths are relative to the assets.
+    static TiledMap Load(const std::filesystem::path& path);
+    static TiledMap Parse(std::string_view text, const std::filesystem::path& path);
+    /// Read once in a run.
+    static std::shared_ptr<const Tileset> LoadTileset(const std::filesystem::path& path);
+
+    std::string file;
+    std::map<std::string, std::string> properties;
+    std::vector<TileLayer> layers;
+};
+
+} // namespace Host

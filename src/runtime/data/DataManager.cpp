@@ -1,0 +1,43 @@
+#include "runtime/data/DataManager.h"
+
+#include "host/storage/KeyValueStore.h"
+
+#include <fmt/core.h>
+
+namespace Vantrel {
+
+using RecordJson::Json;
+
+void JsonDataManager::ReadEntry(const std::string& key, FunctionRef<void(const Json&)> read) const {
+    const std::string text = Shared<Host::KeyValueStore>().Get(key).value_or("");
+    if (text.empty()) {
+        return;
+    }
+    try {
+        read(Json::parse(text));
+    } catch (const std::exception& error) {
+        throw Host::Error(fmt::format("Cannot read the stored record \"{}\": {}", key, error.what()));
+    }
+}
+
+void JsonDataManager::WriteEntry(const std::string& key, const Json& json) {
+    Shared<Host::KeyValueStore>().Set(key, json.dump());
+}
+
+PrefixDataManager::PrefixDataManager(std::shared_ptr<IDataManager> dataManager, std::string prefix)
+    : _dataManager(std::move(dataManager)), _prefix(std::move(prefix)) {}
+
+void PrefixDataManager::ReadEntry(const std::string& key, FunctionRef<void(const Json&)> read) const {
+    _dataManager->ReadEntry(_prefix + key, read);
+}
+
+void PrefixDataManager::WriteEntry(const std::string& key, const Json& json) {
+    _dataManager->WriteEntry(_prefix + key, json);
+}
+
+std::unique_ptr<IServiceInitializer>
+ScriptableJsonDataManagerConfig::CreateInitializer(const ServiceDependencies&) const {
+    return std::make_unique<ServiceInitializer>(std::make_shared<JsonDataManager>());
+}
+
+} // namespace Vantrel

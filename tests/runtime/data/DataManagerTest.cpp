@@ -1,0 +1,66 @@
+#include "runtime/data/DataManager.h"
+
+#include "host/storage/KeyValueStore.h"
+#include "support/Harness.h"
+#include "support/Throws.h"
+
+namespace Vantrel {
+namespace {
+
+enum class Tool { Saw, Axe };
+
+constexpr auto NamesOf(Tool) {
+    return std::array{"Saw", "Axe"};
+}
+
+struct Shed {
+    void Describe(auto member) {
+        member("volume", volume);
+        member("levels", levels);
+        member("held", held);
+        member("tools", tools);
+        member("stars", stars);
+        member("owner", owner);
+    }
+    bool operator==(const Shed&) const = default;
+
+    float volume = 0;
+    std::vector<float> levels;
+    Tool held = Tool::Saw;
+    OrderedMap<Tool, int> tools;
+    OrderedMap<int, bool> stars;
+    std::optional<std::string> owner;
+};
+
+struct DataManagerTest : testing::Test {
+    Testing::Harness harness;
+    Host::KeyValueStore& store = Shared<Host::KeyValueStore>();
+    PrefixDataManager data{std::make_shared<JsonDataManager>(), "my_"};
+    const Shed shed{0.4f, {1, 0.5f}, Tool::Axe, {{Tool::Axe, 3}, {Tool::Saw, -1}, {Tool{7}, 0}}, {{12, true}}, {}};
+};
+
+TEST_F(DataManagerTest, RecordsKeepTheirStoredForm) {
+    data.Set("shed", shed);
+    EXPECT_EQ(store.Get("my_shed"), R"({"volume":0.4,"levels":[1.0,0.5],"held":1,"tools":{"Axe":3,"Saw":-1,"7":0},)"
+                                    R"("stars":{"12":true},"owner":null})");
+    EXPECT_EQ(data.Get("shed", Shed{}), shed);
+}
+
+TEST_F(DataManagerTest, TheDefaultCountsOnlyWithoutAnEntry) {
+    store.Set("my_shed", "");
+    EXPECT_EQ(data.Get("shed", shed), shed);
+    store.Set("my_shed", R"({"held":"Axe","tools":null,"unknown":[]})");
+    EXPECT_EQ(data.Get("shed", shed), Shed{.held = Tool::Axe});
+}
+
+TEST_F(DataManagerTest, UnreadableTextNamesItsKeyAndStays) {
+    for (const char* text : {"{\"volume\":", "[]", R"({"volume":"loud"})", R"({"volume":1e300})",
+                             R"({"tools":{"Awl":1}})", R"({"tools":{"Axe":3000000000}})"}) {
+        store.Set("my_shed", text);
+        EXPECT_THAT([&] { data.Get("shed", shed); }, Testing::RaisesWith("\"my_shed\"")) << text;
+        EXPECT_EQ(store.Get("my_shed"), text);
+    }
+}
+
+} // namespace
+} // namespace Vantrel

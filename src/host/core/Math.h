@@ -65,7 +65,7 @@ constexpr float Dot(Vector2 a, Vector2 b) {
 
 /// Equal but for rounding noise.
 constexpr bool NearlyEqual(Vector2 a, Vector2 b) {
-    return (a - b).SquaredLength() < 1e-10f;
+    return (a - b).SquaredLength() < 1e-5f * 1e-5f;
 }
 
 inline bool NearlyEqual(float a, float b) {

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vantrel {
+
+enum class MoveDirection { Left, Right, Up, Down };
+
+} // namespace Vantrel

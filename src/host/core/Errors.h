@@ -18,6 +18,12 @@ public:
     using Error::Error;
 };
 
+/// The class leaves this operation of its interface out.
+class NotImplementedError : public Error {
+public:
+    using Error::Error;
+};
+
 class InvalidCastError : public Error {
 public:
     using Error::Error;

@@ -42,7 +42,7 @@ public:
     void clear() {
         if (++_generation == 0) {
             _pages.clear();
-            _recentPage = nullptr;
+            _shortcuts = {};
             _generation = 1;
         }
     }
@@ -50,6 +50,7 @@ public:
 private:
     static constexpr int PageBits = 4;
     static constexpr int PageSide = 1 << PageBits;
+    static constexpr int ShortcutSide = 8;
 
     struct Slot {
         /// The value counts while this is the map's own generation, which is never zero.
@@ -58,25 +59,31 @@ private:
     };
     using Page = std::array<Slot, PageSide * PageSide>;
 
+    struct Shortcut {
+        Cell key;
+        Page* page = nullptr;
+    };
+
     static Cell PageOf(Cell cell) { return {cell.x >> PageBits, cell.y >> PageBits}; }
     static int IndexOf(Cell cell) { return (cell.y & (PageSide - 1)) * PageSide + (cell.x & (PageSide - 1)); }
 
     Slot* FindSlot(Cell cell) const {
         const Cell key = PageOf(cell);
-        if (!_recentPage || key != _recentKey) {
-            const auto found = _pages.find(key);
-            if (found == _pages.end()) {
-                return nullptr;
-            }
-            _recentKey = key;
-            _recentPage = &found->second;
+        Shortcut& shortcut = _shortcuts[(key.y & (ShortcutSide - 1)) * ShortcutSide + (key.x & (ShortcutSide - 1))];
+        if (!shortcut.page || shortcut.key != key) [[unlikely]] {
+            shortcut = {key, FindPage(key)};
         }
-        return &(*_recentPage)[IndexOf(cell)];
+        return shortcut.page ? &(*shortcut.page)[IndexOf(cell)] : nullptr;
+    }
+
+    Page* FindPage(Cell key) const {
+        const auto found = _pages.find(key);
+        return found == _pages.end() ? nullptr : &found->second;
     }
 
     mutable std::unordered_map<Cell, Page, Vector2IntMatrixComparer> _pages;
-    mutable Cell _recentKey;
-    mutable Page* _recentPage = nullptr;
+    /// The pages used last, so that a search rarely needs the hash table.
+    mutable std::array<Shortcut, ShortcutSide * ShortcutSide> _shortcuts;
     std::uint32_t _generation = 1;
 };
 

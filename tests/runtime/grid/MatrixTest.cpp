@@ -11,6 +11,20 @@ using testing::ElementsAre;
 using testing::FloatNear;
 using testing::Optional;
 
+TEST(CellMap, KeepsFarAndNegativeCellsApartAndForgetsThemWhenCleared) {
+    CellMap<int> map;
+    const auto cellOf = [](int index) { return Cell{index * 64, -index * 128}; };
+    for (int index = -9; index < 9; ++index) {
+        map[cellOf(index)] = index;
+    }
+    for (int index = -9; index < 9; ++index) {
+        EXPECT_THAT(map.Find(cellOf(index)), testing::Pointee(index));
+    }
+    map.clear();
+    EXPECT_EQ(map.Find(cellOf(1)), nullptr);
+    EXPECT_EQ(map[cellOf(1)], 0);
+}
+
 TEST(Matrix, ACellCostsTheSumOfItsBlocksForThoseWhoMayCrossThemAll) {
     Matrix matrix(3, 3);
     const Cell cell{-4, 7};

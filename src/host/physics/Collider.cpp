@@ -81,6 +81,7 @@ void Collider::AttachSolid() {
     const auto attach = [&](const b2Shape& shape) {
         b2FixtureDef definition;
         definition.shape = &shape;
+        definition.density = 1;
         definition.friction = 0;
         definition.filter.groupIndex = static_cast<int16>(_layer);
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);

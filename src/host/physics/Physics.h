@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Signal.h"
 #include "host/physics/Collider.h"
 
 #include <array>
@@ -64,6 +65,11 @@ private:
     std::array<std::vector<Collider*>, 32> _triggersByLayer;
     Pairs _collisions;
     Pairs _overlaps;
+};
+
+/// The host simulates nothing in three dimensions. A game that brings such a world steps it from here.
+struct Physics3D {
+    Signal<float> Stepped;
 };
 
 } // namespace Host

@@ -29,8 +29,12 @@ private:
 Prefab::Prefab(std::string name, ComponentType type, Host::Template build, Getter get)
     : _name(std::move(name)), _type(type), _build(std::move(build)), _get(get) {}
 
+Component& Prefab::Instantiate(Node& parent) const {
+    return _get(parent.Instantiate(_build, _name));
+}
+
 Component& Prefab::Instantiate() const {
-    return _get(Shared<Host::SceneTree>().Scene().Instantiate(_build, _name));
+    return Instantiate(Shared<Host::SceneTree>().Scene());
 }
 
 Component& PrefabComponentFactory::Create(const ComponentType& type) {

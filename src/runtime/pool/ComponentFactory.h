@@ -18,7 +18,8 @@ public:
     const std::string& Name() const { return _name; }
     const ComponentType& Type() const { return _type; }
 
-    /// Makes a copy at the root of the loaded scene.
+    /// Makes a copy under a parent, or at the root of the loaded scene.
+    Component& Instantiate(Node& parent) const;
     Component& Instantiate() const;
 
 private:

@@ -32,6 +32,15 @@ private:
     std::function<Task<>()> _initializer;
 };
 
+/// Seconds that start-up waits for a service whose back end may be slow.
+constexpr float StartUpTimeOut = 1;
+
+/// An initializer that starts the service through its own `Initialize`, with these arguments.
+template <class Service, class... Arguments>
+std::unique_ptr<IServiceInitializer> Initializing(std::shared_ptr<Service> service, Arguments... arguments) {
+    return std::make_unique<ServiceInitializer>(service, [=] { return service->Initialize(arguments...); });
+}
+
 /// Stands for a service that this build cannot make; any use of it fails.
 class NullServiceInitializer final : public IServiceInitializer {
 public:

@@ -62,6 +62,11 @@ void Body::OnDeactivated() {
 }
 
 void Body::ReadNode() {
+    // Box2D takes a body's mass from its solid shapes, and without any it would not fall.
+    if (_type == BodyType::Dynamic && _body->GetMass() == 0) {
+        const b2MassData unit{.mass = 1, .center = {0, 0}, .I = 0};
+        _body->SetMassData(&unit);
+    }
     const Node& node = GetNode();
     if (std::exchange(_poseVersion, node.PoseVersion()) != node.PoseVersion()) {
         _body->SetTransform(ToBox2D(node.Position().Xy()), node.Rotation() * RadiansPerDegree);

@@ -1,0 +1,91 @@
+#include "game/content/world/Pieces.h"
+#include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/ZombieBullet.h"
+
+namespace App::Content {
+namespace {
+
+/// By `EnemySkin`, under skeletons/enemies.
+constexpr std::array<const char*, EnemySkinCount> Skeletons{
+    "frog",          "pig",         "porcupine", "robot",    "snail",       "snake",         "venus-fly-trap",
+    "bee",           "spider",      "mushroom",  "turtle",   "lily-flower", "penguin",       "green-tree",
+    "dinosaur-boss", "monkey-boss", "ostrich",   "reindeer", "bear-boss",   "scorpion-boss", "jelly",
+    "jelly-yellow",  "fire",        "snow",      "fire-blue"};
+
+/// By `BulletSkin`, under art/projectiles.
+constexpr std::array Projectiles{"blue", "red", "robot", "snake", "lily-flower", "penguin", "tree-laze"};
+
+/// Hangs a sensor on each of the skeleton's boxes.
+void AddSensors(Node& layer, Host::Skeleton& skeleton) {
+    for (const Host::SkeletonData::Box& box : skeleton.Data().boxes) {
+        const auto isKeyed = [&](const auto& animation) {
+            return !animation.boxes[&box - skeleton.Data().boxes.data()].empty();
+        };
+        // A box on the root that no animation switches stays put, however the body bounces about.
+        const bool isFixed = box.bone == 0 && std::ranges::none_of(skeleton.Data().animations, isKeyed);
+        Node& holder = isFixed ? layer : skeleton.FollowBox(box.name);
+        const int kind = box.name == "body"   ? Layer::EnemyHurtbox
+                         : box.name == "head" ? Layer::EnemyHead
+                                              : Layer::Hazard;
+        Node& sensor = AddSensor(holder, kind, Shape::Box(box.rect)).GetNode();
+        if (kind == Layer::EnemyHead) {
+            sensor.Add<Head>();
+        }
+    }
+}
+
+Node& AddThread(Node& layer) {
+    // Behind the terrain and long enough to leave the view, so that it always seems to hang from something.
+    Host::SpriteRenderer& thread = AddPicture(layer, "enemies/spider-thread", 0);
+    thread.GetNode().SetLocalPosition({0, 0.9f, Depth::Lurker});
+    thread.SetSize({thread.Size().x, 14});
+    return thread.GetNode();
+}
+
+Enemy::Guise BuildGuise(Node& enemy, EnemySkin skin) {
+    const std::string name = Skeletons.at(static_cast<std::size_t>(skin));
+    Node* muzzle = nullptr;
+    Node& layer = enemy.Instantiate(
+        [&](Node& node) {
+            auto& helper =
+                AddSkeleton(node, "enemies/" + name, skin == EnemySkin::VenusFlyTrap ? Depth::Lurker : Depth::Enemy);
+            AddSensors(node, helper.Animation());
+            muzzle = KindOf(skin).projectile ? &helper.Animation().FollowBone("muzzle") : nullptr;
+            node.Add<ZombieRenderer>(skin, helper, skin == EnemySkin::Spider ? &AddThread(node) : nullptr);
+        },
+        name);
+    return {layer, layer.Get<ZombieRenderer>(), muzzle};
+}
+
+HealthBar& AddHealthBar(Node& enemy) {
+    Node& node = enemy.AddChild("HealthBar", {0, 1.8f, Depth::Effect});
+    node.SetActive(false);
+    Host::SpriteRenderer& fill = AddPicture(node, "objects/laser", 0);
+    fill.SetSize({1, 0.2f});
+    return node.Add<HealthBar>(fill, node.AddChild("Points").Add<Host::TextRenderer>(Host::TextStyle{.size = 0.5f}));
+}
+
+void BuildEnemy(Node& node) {
+    auto& collider = MakeSolid(node, Layer::Normal, BodyType::Dynamic, Shape::Box({-0.4f, 0, 0.8f, 0.8f}, 0.1f), 3);
+    node.Add<Vantrel::UpdateComponent>();
+    node.Add<Enemy>(Enemy::View{node.Get<Host::Body>(), collider, AddHealthBar(node), BuildGuise});
+}
+
+void BuildZombieBullet(Node& node) {
+    AddSensor(node, Layer::Hazard, Shape::Circle({}, 0.18f));
+    Variants<BulletSkin> looks;
+    for (int skin = 0; const std::string name : Projectiles) {
+        looks.Add(static_cast<BulletSkin>(skin++), AddPicture(node, "projectiles/" + name, Depth::Hero).GetNode());
+    }
+    node.Add<Vantrel::UpdateComponent>();
+    node.Add<ZombieBullet>(node.Add<Host::Body>(BodyType::Dynamic), looks);
+}
+
+} // namespace
+
+void AddEnemyPrefabs(Prefabs& prefabs) {
+    prefabs.push_back(Vantrel::Prefab::Of<Enemy>("Enemy", BuildEnemy));
+    prefabs.push_back(Vantrel::Prefab::Of<ZombieBullet>("ZombieBullet", BuildZombieBullet));
+}
+
+} // namespace App::Content

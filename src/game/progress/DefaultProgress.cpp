@@ -1,0 +1,145 @@
+#include "game/progress/DefaultProgress.h"
+
+#include "host/core/Clock.h"
+#include "runtime/core/Saturate.h"
+
+namespace App {
+namespace {
+
+using Vantrel::SaturatingAdd;
+
+SkinConfig ConfigOf(CharacterSkin skin) {
+    const std::array<SkinConfig, 8> catalogue{{
+        {},
+        {.maxTimeWatchAds = 1},
+        {.maxTimeWatchAds = 3},
+        {.cost = 1500, .rewardCoinPercent = 0.05f},
+        {.cost = 3000, .rewardCoinPercent = 0.10f},
+        {.cost = 4500, .rewardCoinPercent = 0.15f},
+        {.cost = 6000, .rewardCoinPercent = 0.20f},
+        {.cost = 12000, .rewardCoinPercent = 0.25f},
+    }};
+    return catalogue.at(static_cast<std::size_t>(skin));
+}
+
+} // namespace
+
+Task<> DefaultLevelService::Initialize() {
+    co_await _data.Load();
+    if (!_data->stars) {
+        _data->stars.emplace();
+        _data.Save();
+    }
+}
+
+void DefaultLevelService::SetCurrentLevel(int level) {
+    _data->currentLevel = level;
+    _data.Save();
+}
+
+void DefaultLevelService::SetStar(int level, int star) {
+    const int best = std::min(3, std::max(star, GetStar(level)));
+    _data->stars.value()[level] = best;
+    _data.Save();
+}
+
+void DefaultRateManager::SetComplete(bool isComplete) {
+    if (std::exchange(_data->complete, isComplete) != isComplete) {
+        _data.Save();
+    }
+}
+
+void DefaultTutorialManager::SetSelectGunComplete(bool isComplete) {
+    _data->selectGunComplete = isComplete;
+    _data.Save();
+}
+
+void DefaultTutorialManager::SetHowToPlayComplete(bool isComplete) {
+    _data->howToPlayComplete = isComplete;
+    _data.Save();
+}
+
+std::int64_t DefaultCountdownCoinManager::GetRemainingTime() const {
+    // Far beyond any real date, and small enough that the sum cannot overflow.
+    constexpr std::int64_t Latest = std::int64_t{1} << 48;
+    return std::clamp(_data->lastTimePoint, -Latest, Latest) + Interval - Shared<Host::Clock>().UnixTime();
+}
+
+bool DefaultCountdownCoinManager::IsAvailable() {
+    // The refill is not saved: until the next reward, a restart would only find it due again.
+    if (_data->remainCount <= 0 && GetRemainingTime() <= 0) {
+        _data->remainCount = MaxTime;
+    }
+    return _data->remainCount > 0;
+}
+
+void DefaultCountdownCoinManager::EarnReward() {
+    _data->remainCount = std::max(1, _data->remainCount) - 1;
+    _data->lastTimePoint = Shared<Host::Clock>().UnixTime();
+    _data.Save();
+}
+
+void DefaultShopBoosterManager::BuyBooster(BoosterType type, int amount) {
+    SetCount(type, SaturatingAdd(CountBooster(type), amount));
+}
+
+void DefaultShopBoosterManager::UseBooster(BoosterType type, int amount) {
+    if (_data->boosters.Contains(type)) {
+        SetCount(type, std::max(0, Vantrel::Saturate(std::int64_t{CountBooster(type)} - amount)));
+    }
+}
+
+void DefaultShopBoosterManager::SetBulletsByGun(BoosterType gun, int value) {
+    if (GetBulletsByGun(gun).IsUnlimited()) {
+        return;
+    }
+    _data->numBullets[gun] = value;
+    DispatchEvent(&ShopBoosterObserver::OnNumBulletChanged, gun);
+    if (value == 0) {
+        UseBooster(gun, CountBooster(gun));
+    }
+    _data.Save();
+}
+
+void DefaultShopBoosterManager::SetCount(BoosterType type, int count) {
+    _data->boosters[type] = count;
+    DispatchEvent(&ShopBoosterObserver::OnNumBoosterChanged, type);
+    _data.Save();
+}
+
+void DefaultCharacterSkinManager::SetCurrentSkin(CharacterSkin skin) {
+    if (std::exchange(_data->currentCharacterSkin, skin) != skin) {
+        _data.Save();
+    }
+}
+
+bool DefaultCharacterSkinManager::IsOwned(CharacterSkin skin) const {
+    return std::ranges::find(_data->ownedSkins, skin) != _data->ownedSkins.end();
+}
+
+void DefaultCharacterSkinManager::SetOwned(CharacterSkin skin, bool isOwned) {
+    if (isOwned == IsOwned(skin)) {
+        return;
+    }
+    if (isOwned) {
+        _data->ownedSkins.push_back(skin);
+    } else {
+        std::erase(_data->ownedSkins, skin);
+    }
+    _data.Save();
+}
+
+SkinInfo DefaultCharacterSkinManager::GetInfo(CharacterSkin skin) const {
+    return {ConfigOf(skin), skin, _data->countWatchAds.ValueOr(skin), IsOwned(skin), skin == CurrentSkin()};
+}
+
+void DefaultCharacterSkinManager::WatchAdsSuccess(CharacterSkin skin) {
+    int& count = _data->countWatchAds[skin];
+    count = SaturatingAdd(count, 1);
+    if (count >= ConfigOf(skin).maxTimeWatchAds) {
+        SetOwned(skin, true);
+    }
+    _data.Save();
+}
+
+} // namespace App

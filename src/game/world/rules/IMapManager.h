@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/world/rules/TileType.h"
+#include "game/world/rules/WorldVocabulary.h"
+
+namespace App {
+
+/// A level's size in cells, and the cells that hold walls and blocks.
+class IMapManager : public ServiceAttribute<"App.IMapManager"> {
+public:
+    struct Tile {
+        TileType type;
+        /// Null for a wall.
+        Entity* entity = nullptr;
+    };
+
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void SetSize(int width, int height) = 0;
+
+    /// Without a type, empties the cell.
+    virtual void SetTile(int x, int y, std::optional<TileType> type, Entity* entity) = 0;
+    virtual std::optional<Tile> GetTile(int x, int y) const = 0;
+
+    /// Spawns a pickup after `delay` seconds. One with a respawn time comes back that long after it is taken.
+    virtual void AddDropBooster(float x, float y, BoosterType type, float delay, float respawnTime = 0) = 0;
+
+    /// Also drops the pickups that are still to come.
+    virtual void Clear() = 0;
+    virtual void ClearEntity(const Entity& entity) = 0;
+};
+
+} // namespace App

@@ -1,0 +1,65 @@
+#include "game/progress/DefaultProgress.h"
+#include "host/core/Clock.h"
+#include "host/storage/KeyValueStore.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace App {
+namespace {
+
+struct ProgressTest : testing::Test {
+    template <class Service>
+    static std::unique_ptr<Service> Start() {
+        auto service = std::make_unique<Service>(std::make_shared<Vantrel::JsonDataManager>());
+        service->Initialize().Result();
+        return service;
+    }
+
+    Testing::Harness harness;
+    Host::KeyValueStore& store = Shared<Host::KeyValueStore>();
+};
+
+TEST_F(ProgressTest, RecordsKeepTheirStoredForm) {
+    const auto skins = Start<DefaultCharacterSkinManager>();
+    skins->SetOwned(CharacterSkin::YellowHat, true);
+    skins->SetCurrentSkin(CharacterSkin::YellowHat);
+    skins->WatchAdsSuccess(CharacterSkin::WatchAdBlue);
+    skins->WatchAdsSuccess(CharacterSkin::WatchAdRed);
+    EXPECT_EQ(store.Get("skin_data"),
+              R"({"currentCharacterSkin":3,"ownedSkins":[0,3,1],"_countWatchAds":{"WatchAdBlue":1,"WatchAdRed":1}})");
+
+    const auto levels = Start<DefaultLevelService>();
+    EXPECT_EQ(store.Get("level_service"), R"({"currentLevel":0,"stars":{}})");
+    levels->SetStar(5, 7);
+    levels->SetStar(5, 2);
+    EXPECT_EQ(store.Get("level_service"), R"({"currentLevel":0,"stars":{"5":3}})");
+}
+
+TEST_F(ProgressTest, TheLastBulletTakesTheGunAndUnlimitedOnesStay) {
+    store.Set("shop_booster_manager", R"({"_numBullets":{"Gun2":16,"Gun4":2147483647}})");
+    const auto shop = Start<DefaultShopBoosterManager>();
+    shop->BuyBooster(BoosterType::Gun2, 1);
+    shop->SetBulletsByGun(BoosterType::Gun2, 0);
+    shop->SetBulletsByGun(BoosterType::Gun4, 0);
+    EXPECT_EQ(store.Get("shop_booster_manager"),
+              R"({"boosters":{"Gun2":0},"_numBullets":{"Gun2":0,"Gun4":2147483647}})");
+}
+
+TEST_F(ProgressTest, FreeCoinsComeBackAfterThreeHoursEvenAcross2038) {
+    auto& clock = Shared<Host::Clock>();
+    clock.SetUnixTime(2147483000);
+    const auto coins = Start<DefaultCountdownCoinManager>();
+    coins->EarnReward();
+    coins->EarnReward();
+    clock.SetUnixTime(2147483000 + std::int64_t{7075});
+    EXPECT_FALSE(coins->IsAvailable());
+    EXPECT_EQ(GetTimeString(coins->GetRemainingTime()), "01:02:05");
+    clock.SetUnixTime(2147483000 + std::int64_t{10800});
+    EXPECT_TRUE(coins->IsAvailable());
+    coins->EarnReward();
+    EXPECT_EQ(store.Get("countdown_coin_manager"), R"({"_lastTimePoint":2147493800,"_remainCount":1})");
+}
+
+} // namespace
+} // namespace App

@@ -1,0 +1,211 @@
+#include "game/support/LevelRig.h"
+#include "game/world/enemies/ZombieBullet.h"
+#include "game/world/hero/Bullets.h"
+#include "game/world/objects/Blocks.h"
+#include "game/world/objects/Pickups.h"
+#include "game/world/objects/Platforms.h"
+#include "support/LogWatch.h"
+
+#include <gtest/gtest.h>
+
+namespace App {
+namespace {
+
+using enum BoosterType;
+using enum TileType;
+using Host::Key;
+using Testing::LevelRig;
+
+const std::string Floor(40, '#');
+
+struct WorldTest : testing::Test {
+    static void Place(const LevelRig& rig, Vector2 position) {
+        rig.View().CharacterManager().SetPosition(WithDepth(position));
+    }
+
+    static void Jump(LevelRig& rig, float thenSeconds) {
+        rig.Hold(Key::UpArrow, 0.05f);
+        rig.RunSeconds(thenSeconds);
+    }
+
+    Testing::LogWatch log;
+};
+
+TEST_F(WorldTest, ALandingOnAHeadIsAStompFromAnyHeight) {
+    for (const TileType kind : {Enemy_Frog_64, Enemy_Snail_68, Enemy_Ostrich_70}) {
+        for (float height = 3.2f; height < 32; height += 1.7f) {
+            LevelRig rig({" @        e", Floor}, {{'e', kind}});
+            const Enemy& enemy = *rig.All<Enemy>().at(0);
+            Place(rig, {0, height});
+            ASSERT_TRUE(rig.RunUntil(
+                [&] {
+                    Place(rig, {enemy.GetNode().Position().x + 0.2f, rig.HeroPosition().y});
+                    return enemy.IsDying();
+                },
+                2))
+                << height;
+            rig.RunSeconds(0.2f);
+            EXPECT_EQ(rig.Count(Heart), 2) << height;
+        }
+    }
+}
+
+TEST_F(WorldTest, WalkingIntoEnemiesCostsAHeartEachAndThenTheLevel) {
+    LevelRig rig({" @   ee                      e", Floor}, {{'e', Enemy_Snail_68}});
+    rig.Hold(Key::RightArrow, 1.5f);
+    EXPECT_EQ(rig.Count(Heart), 1);
+    rig.Hold(Key::RightArrow, 3);
+    EXPECT_EQ(rig.View().GetState(), LevelView::State::Failed);
+    EXPECT_EQ(rig.Hero(), nullptr);
+}
+
+TEST_F(WorldTest, BlocksAnswerOnlyABumpFromBelow) {
+    for (const TileType kind : {Broken_Block_353, Mystery_Block_123}) {
+        LevelRig rig({"     b", "", "", " @", Floor}, {{'b', kind}});
+        const auto isUntouched = [&rig] {
+            const auto& mysteries = rig.All<MysteryBlock>();
+            return mysteries.empty() ? rig.View().MapManager().GetTile(5, 4).has_value() : mysteries[0]->TimeHit() == 1;
+        };
+        Place(rig, {4.63f, 1});
+        Jump(rig, 1);
+        Place(rig, {5.5f, 7});
+        rig.RunSeconds(1);
+        EXPECT_NEAR(rig.HeroPosition().y, 5, 0.05f);
+        Jump(rig, 1);
+        EXPECT_TRUE(rig.Hero()->IsGrounded());
+        EXPECT_TRUE(isUntouched());
+
+        Place(rig, {5.5f, 1});
+        Jump(rig, 1.5f);
+        EXPECT_FALSE(isUntouched());
+        EXPECT_EQ(rig.All<DropBooster>().size(), rig.All<MysteryBlock>().size());
+
+        rig.View().ResetLevel();
+        Place(rig, {5.5f, 7});
+        rig.RunSeconds(1);
+        EXPECT_NEAR(rig.HeroPosition().y, 5, 0.05f);
+        EXPECT_TRUE(isUntouched());
+    }
+}
+
+TEST_F(WorldTest, AWallNeitherHoldsHimNorGivesHisJumpsBack) {
+    std::vector<std::string> rows(12, "   #");
+    rows.insert(rows.end(), {"  @#", Floor});
+    LevelRig rig(rows, {});
+    rig.SetKey(Key::RightArrow, true);
+    rig.RunSeconds(0.3f);
+    for (int press = 0; press < 3; ++press) {
+        Jump(rig, 0.35f);
+    }
+    EXPECT_LT(rig.HeroPosition().y, 5);
+    rig.RunSeconds(0.5f);
+    EXPECT_TRUE(rig.Hero()->IsGrounded());
+}
+
+TEST_F(WorldTest, HeRidesPlatformsAndBelongsToTheLevelOnceOff) {
+    for (const TileType kind : {Horizontal_Platform_161, Vertical_Platform_151}) {
+        LevelRig rig({"      @", "      p", "", "", Floor}, {{'p', kind}});
+        const MovablePlatform& platform = *rig.All<MovablePlatform>().at(0);
+        rig.RunSeconds(0.5f);
+        const Vector2 seat = rig.HeroPosition() - platform.Position();
+        EXPECT_FALSE(
+            rig.RunUntil([&] { return (rig.HeroPosition() - platform.Position() - seat).Length() > 0.02f; }, 8));
+        EXPECT_TRUE(rig.Hero()->IsGrounded());
+        rig.Hold(Key::RightArrow, 0.6f);
+        EXPECT_EQ(rig.Hero()->GetNode().Parent(), &rig.View().GetNode());
+    }
+}
+
+TEST_F(WorldTest, EveryGunKillsAndBulletsBurstOnWalls) {
+    for (const BoosterType gun : AllGuns) {
+        LevelRig rig({" @     e  #", Floor}, {{'e', Enemy_Snail_68}});
+        rig.Stock().SetStackableBooster(gun, 10);
+        rig.Stock().ApplyBooster(gun);
+        rig.Hold(Key::Space, 0.05f);
+        rig.RunSeconds(0.6f);
+        EXPECT_TRUE(rig.All<Enemy>().at(0)->IsDying());
+        EXPECT_EQ(rig.Stock().GetBulletsByGun(gun).count, 9);
+        rig.Hold(Key::Space, 0.05f);
+        rig.RunSeconds(1);
+        EXPECT_TRUE(std::ranges::all_of(rig.All<Bullet>(), &Bullet::IsDying));
+    }
+}
+
+TEST_F(WorldTest, AttacksReachAHeroWhomTheBodyDoesNot) {
+    for (const TileType kind : {Enemy_Big_69, Enemy_GreenTree_86, Enemy_Ostrich_70, Enemy_Robot_65, Enemy_Penguin_85}) {
+        LevelRig rig({" @                   e", Floor}, {{'e', kind}});
+        const Enemy& enemy = *rig.All<Enemy>().at(0);
+        ASSERT_TRUE(rig.RunUntil([&enemy] { return enemy.State() == EnemyState::THROW_WEAPON; }));
+        Place(rig, enemy.GetNode().Position().Xy() - Vector2{1.3f, 0});
+        rig.RunSeconds(0.3f);
+        EXPECT_EQ(rig.Count(Heart), 2);
+        rig.RunSeconds(0.7f);
+        EXPECT_EQ(rig.Count(Heart), 1) << static_cast<int>(kind);
+    }
+}
+
+TEST_F(WorldTest, AFlyTrapHurtsOnlyWhileOutAndStaysDeadOnceKilled) {
+    LevelRig rig({"      v", "     ww", " @   ww", Floor}, {{'v', Enemy_Venus_FLy_Trap_63}, {'w', Well_280}});
+    Enemy& trap = *rig.All<Enemy>().at(0);
+    ASSERT_TRUE(rig.RunUntil([&trap] { return trap.State() == EnemyState::DOWN; }));
+    Place(rig, {6, 3});
+    rig.RunSeconds(2.4f);
+    EXPECT_EQ(rig.Count(Heart), 2);
+    rig.RunSeconds(1.5f);
+    EXPECT_EQ(rig.Count(Heart), 1);
+
+    ASSERT_TRUE(rig.RunUntil([&trap] { return trap.State() == EnemyState::DOWN; }));
+    rig.RunSeconds(1.5f);
+    trap.TakeDamage(1, {}, false);
+    rig.RunSeconds(1.5f);
+    EXPECT_EQ(trap.State(), EnemyState::DOWN);
+}
+
+TEST_F(WorldTest, OnlyARespawningBoneComesBackAndItDoesEveryTime) {
+    LevelRig rig({" @  r", Floor}, {{'r', Booster_Fish_Bone_Respawn_9}});
+    Place(rig, {4.3f, 1});
+    rig.RunFrames(2);
+    rig.View().MapManager().AddDropBooster(4, 1, Heart, 0);
+    rig.RunSeconds(16);
+    EXPECT_EQ(rig.Count(Default), 10 + 4);
+    EXPECT_EQ(rig.Count(Heart), 3);
+}
+
+TEST_F(WorldTest, AKillWithoutPointsLeavesNoEffectBehind) {
+    LevelRig rig({" @        e", Floor}, {{'e', Enemy_Jelly_110}});
+    rig.All<Enemy>().at(0)->TakeDamage(1, {}, true);
+    EXPECT_TRUE(rig.All<KillEffect>().empty());
+}
+
+TEST_F(WorldTest, AReviveAfterAFallStandsHimOnTheLastGroundInView) {
+    LevelRig rig({" @", Floor + std::string(30, ' ') + Floor}, {});
+    rig.Hold(Key::RightArrow, 8);
+    ASSERT_EQ(rig.View().GetState(), LevelView::State::Failed);
+    rig.View().Revive(FailReason::Fall);
+    rig.RunSeconds(1);
+    EXPECT_NEAR(rig.HeroPosition().x, 39.5f, 0.01f);
+    EXPECT_TRUE(rig.Hero()->IsInvincible());
+    EXPECT_EQ(rig.Count(Heart), 1);
+    rig.Hold(Key::LeftArrow, 4);
+    EXPECT_TRUE(Host::Camera::Main()->View().Contains(rig.HeroPosition()));
+}
+
+TEST_F(WorldTest, TimeRunsOutOnlyWhilePlayingAndTheFinishLineUnlocksTheNextLevel) {
+    LevelRig rig({" @", Floor}, {});
+    rig.View().SetPaused(true);
+    rig.RunSeconds(5);
+    rig.View().SetPaused(false);
+    rig.RunSeconds(59.5f);
+    EXPECT_EQ(rig.View().GetState(), LevelView::State::Playing);
+    rig.RunSeconds(1);
+    ASSERT_EQ(rig.View().GetState(), LevelView::State::Failed);
+    rig.View().Revive(FailReason::Timeout);
+    EXPECT_NEAR(rig.View().RemainingTime(), 60, 0.1f);
+    EXPECT_EQ(rig.Count(Heart), 3);
+    rig.Hold(Key::RightArrow, 6);
+    EXPECT_EQ(rig.View().GetState(), LevelView::State::Completed);
+    EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 1);
+}
+
+} // namespace
+} // namespace App

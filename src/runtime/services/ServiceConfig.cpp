@@ -22,4 +22,12 @@ Task<> NullServiceInitializer::Initialize() {
     return Host::FailedTask(Host::Error(_message));
 }
 
+ServiceDependencies ServiceDependencies::Slice(std::size_t first, std::size_t count) const {
+    std::vector<std::shared_ptr<IService>> slice;
+    for (std::size_t index = first; index < first + count; ++index) {
+        slice.push_back(_services.at(index));
+    }
+    return ServiceDependencies(std::move(slice));
+}
+
 } // namespace Vantrel

@@ -64,6 +64,9 @@ public:
         return ServiceCast<T>(_services.at(index));
     }
 
+    /// The share of a configuration that another one wraps.
+    ServiceDependencies Slice(std::size_t first, std::size_t count) const;
+
 private:
     std::vector<std::shared_ptr<IService>> _services;
 };

@@ -22,6 +22,9 @@ public:
     /// From the end of the show transition to the start of the hide transition.
     bool IsActive() const { return _isActive; }
 
+    /// Either may be empty.
+    const TransitionFactory& ShowTransitionFactory() const { return _showTransitionFactory; }
+    const TransitionFactory& HideTransitionFactory() const { return _hideTransitionFactory; }
     void SetShowTransitionFactory(TransitionFactory factory) { _showTransitionFactory = std::move(factory); }
     void SetHideTransitionFactory(TransitionFactory factory) { _hideTransitionFactory = std::move(factory); }
 

@@ -12,6 +12,8 @@
 #include "host/render/Display.h"
 #include "host/render/FollowCamera.h"
 #include "host/scene/SceneTree.h"
+#include "host/sdk/LocalSuite.h"
+#include "host/sdk/SampleAdSdk.h"
 #include "host/skeleton/Skeleton.h"
 #include "host/storage/KeyValueStore.h"
 #include "host/tween/Tween.h"
@@ -69,6 +71,8 @@ Application::Application(const Options& options)
     auto& audio = Shared<AudioDevice>();
     auto& display = Shared<Display>();
     Shared<SceneTree>().SceneUnloaded.Connect(Shared<SceneTree>().Root(), [&display] { display.TrimTextures(); });
+    Context::Emplace<BackEndSuite, LocalSuite>(options.data);
+    Context::Emplace<AdSdk, SampleAdSdk>();
     if (!options.isHeadless) {
         device.openUrl = OpenUrl;
         clock.SetUnixTime(std::time(nullptr));

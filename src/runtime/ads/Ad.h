@@ -12,6 +12,7 @@ namespace Vantrel {
 enum class AdPosition { Top, Bottom };
 
 constexpr auto NoAdsMessage = "No ads";
+constexpr auto CappedMessage = "Capped";
 
 /// How a request for a full-screen ad ended.
 struct AdOutcome {

@@ -14,6 +14,11 @@ constexpr bool IsBannerFormat(AdFormat format) {
     return format == AdFormat::Banner || format == AdFormat::Rect;
 }
 
+/// A full-screen format that the player has not asked for.
+constexpr bool IsInterruptingFormat(AdFormat format) {
+    return format == AdFormat::AppOpen || format == AdFormat::Interstitial;
+}
+
 /// How a request for a full-screen ad ended. Only `Completed` earns a reward.
 enum class AdResult { NotConfigured, NotInitialized, NotLoaded, Canceled, Completed, Capped, Failed };
 

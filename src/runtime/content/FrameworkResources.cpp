@@ -2,6 +2,7 @@
 
 #include "host/scene/Resources.h"
 #include "runtime/audio/AudioPlayer.h"
+#include "runtime/console/ConsoleDialog.h"
 #include "runtime/dialogs/BlockDialog.h"
 #include "runtime/dialogs/DialogHelper.h"
 #include "runtime/dialogs/PopUp.h"
@@ -76,6 +77,20 @@ void BuildInfoDialog(Node& node) {
                                DialogHelper::DialogModule{panel},
                                DialogHelper::ButtonModule{AddButton(panel, "OK", Place::At({0, -150}, {300, 110}))},
                            });
+}
+
+void BuildConsoleDialog(Node& node) {
+    Node& panel = AddPanel(node, {});
+    Node& column = AddRect(panel, "Commands", Place::At({}, {}));
+    column.Add<Host::VerticalLayout>(0);
+    node.Add<ConsoleDialog>(ConsoleDialog::View{
+        .panel = panel.Get<Host::UiRect>(),
+        .layout = column.Get<Host::UiRect>(),
+        .closeButton = AddButton(panel, "Close", Place::At(Host::Anchor::TopRight, {100, -45}, {170, 90})),
+        .addButton = [&column](const std::string& caption) -> Host::Button& {
+            return AddButton(AddRect(column, "Row", Place::At({}, {300, 150})), caption, Place::Fill({0, 10}));
+        },
+    });
 }
 
 void BuildPopUp(Node& node) {

@@ -8,6 +8,7 @@ namespace Vantrel {
 void InstallFramework();
 
 /// Plain templates for a game that has none of its own.
+void BuildConsoleDialog(Node& node);
 void BuildInfoDialog(Node& node);
 void BuildPopUp(Node& node);
 

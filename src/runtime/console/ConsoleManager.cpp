@@ -1,6 +1,7 @@
 #include "runtime/console/ConsoleManager.h"
 
 #include "runtime/ads/IAdsManager.h"
+#include "runtime/levels/LevelManager.h"
 #include "runtime/services/Inject.h"
 #include "runtime/store/IStoreManager.h"
 
@@ -33,6 +34,12 @@ ConsoleCommand ConsoleCommandConfigOpenInspector() {
 
 ConsoleCommand ConsoleCommandConfigRemoveAds() {
     return {"Remove ads", AtOnce([] { Inject<IAdsManager>()->DisableAds(); })};
+}
+
+ConsoleCommand ConsoleCommandConfigUnlockLevels(const ScriptableLevelModeConfig& mode) {
+    return {"Unlock all " + mode.mode + " levels", AtOnce([id = mode.mode, last = mode.MaxLevel()] {
+                Inject<ILevelManager>()->GetMode(id)->UnlockLevels(last);
+            })};
 }
 
 } // namespace Vantrel

@@ -4,6 +4,8 @@
 
 namespace Vantrel {
 
+struct ScriptableLevelModeConfig;
+
 struct ConsoleCommand {
     Task<> Execute() const { return executor(); }
 
@@ -41,6 +43,7 @@ ConsoleCommand ConsoleCommandConfigAddBalance(const std::string& itemId, int amo
 ConsoleCommand ConsoleCommandConfigOpenInspector();
 /// For this run only.
 ConsoleCommand ConsoleCommandConfigRemoveAds();
+ConsoleCommand ConsoleCommandConfigUnlockLevels(const ScriptableLevelModeConfig& mode);
 
 struct ScriptableConsoleManagerConfig final : ScriptableServiceConfig<IConsoleManager> {
     std::unique_ptr<IServiceInitializer> CreateInitializer(const ServiceDependencies&) const override {

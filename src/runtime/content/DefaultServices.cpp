@@ -19,10 +19,11 @@ ScriptableServiceLocatorConfigImpl ScriptableServiceLocatorConfigImpl::WithDefau
 
 bool ScriptableServiceLocatorConfigImpl::ValidateConfigs(const ServiceConfigs& value, std::string& message) {
     const std::vector<std::type_index> builtIn{
-        typeid(IAdsManager),     typeid(IAnalyticsManager), typeid(IAudioManager), typeid(ICanvasManager),
-        typeid(IConsentManager), typeid(IConsoleManager),   typeid(IDataManager),  typeid(IDialogManager),
-        typeid(ILogManager),     typeid(IPlatformManager),  typeid(IPopUpManager), typeid(IRemoteConfigManager),
-        typeid(ISceneManager),   typeid(IStoreManager),
+        typeid(IAdsManager),       typeid(IAnalyticsManager),    typeid(IAudioManager), typeid(ICanvasManager),
+        typeid(IConsentManager),   typeid(IConsoleManager),      typeid(IDataManager),  typeid(IDialogManager),
+        typeid(IInventoryManager), typeid(ILevelManager),        typeid(ILogManager),   typeid(IPlatformManager),
+        typeid(IPopUpManager),     typeid(IRemoteConfigManager), typeid(ISceneManager), typeid(IStoreManager),
+        typeid(IUpgradeManager),
     };
     for (const auto& config : value) {
         if (std::ranges::count(builtIn, config->Service()) > 0) {

@@ -7,12 +7,15 @@
 #include "runtime/data/DataManager.h"
 #include "runtime/dialogs/DialogManager.h"
 #include "runtime/dialogs/PopUp.h"
+#include "runtime/inventory/InventoryManager.h"
+#include "runtime/levels/LevelManager.h"
 #include "runtime/log/LogManager.h"
 #include "runtime/platform/PlatformManager.h"
 #include "runtime/remoteconfig/RemoteConfigManager.h"
 #include "runtime/scenes/SceneManager.h"
 #include "runtime/services/ServiceLocatorConfig.h"
 #include "runtime/store/StoreManager.h"
+#include "runtime/upgrades/UpgradeManager.h"
 
 namespace Vantrel {
 
@@ -38,15 +41,15 @@ struct ScriptableServiceLocatorConfigImpl final : IServiceLocatorConfig {
     Slot<ScriptableConsoleManagerConfig> consoleManager;
     Slot<ScriptableDataManagerConfig> dataManager;
     Slot<ScriptableDialogManagerConfig> dialogManager;
-    Slot<IServiceConfig> inventoryManager;
-    Slot<IServiceConfig> levelManager;
+    Slot<ScriptableInventoryManagerConfig> inventoryManager;
+    Slot<ScriptableLevelManagerConfig> levelManager;
     Slot<ScriptableLogManagerConfig> logManager;
     Slot<ScriptablePlatformManagerConfig> platformManager;
     Slot<ScriptablePopUpManagerConfig> popUpManager;
     Slot<ScriptableRemoteConfigManagerConfig> remoteConfigManager;
     Slot<ScriptableSceneManagerConfig> sceneManager;
     Slot<ScriptableStoreManagerConfig> storeManager;
-    Slot<IServiceConfig> upgradeManager;
+    Slot<ScriptableUpgradeManagerConfig> upgradeManager;
 };
 
 } // namespace Vantrel

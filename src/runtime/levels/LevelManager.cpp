@@ -23,7 +23,7 @@ public:
     const ItemBundles& Rewards() const override { return _mode->levels[_index].rewards; }
 
     void Complete(int stars, int scores) override {
-        _data->CompleteLevel(Mode(), _index, stars, scores, _index + 1 == std::ssize(_mode->levels));
+        _data->CompleteLevel(Mode(), _index, stars, scores, _index == _mode->MaxLevel());
     }
 
     void ClaimRewards() override {
@@ -47,7 +47,7 @@ public:
 
     const std::string& Id() const override { return _config->mode; }
     bool IsUnlocked() const override { return _data->IsModeUnlocked(Id()); }
-    int MaxLevel() const override { return static_cast<int>(_config->levels.size()) - 1; }
+    int MaxLevel() const override { return _config->MaxLevel(); }
     int UnlockedLevels() const override { return _data->GetUnlockedLevels(Id()); }
     void UnlockLevels(int level) override { _data->UnlockLevels(Id(), level); }
 

@@ -12,6 +12,9 @@ struct ScriptableLevelConfig {
 };
 
 struct ScriptableLevelModeConfig {
+    /// The index of the last level.
+    int MaxLevel() const { return static_cast<int>(levels.size()) - 1; }
+
     std::string mode;
     /// How many are unlocked from the start.
     int unlockedLevels = 0;

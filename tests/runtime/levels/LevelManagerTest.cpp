@@ -1,8 +1,10 @@
 #include "runtime/levels/LevelManager.h"
 
 #include "host/storage/KeyValueStore.h"
+#include "runtime/console/ConsoleManager.h"
 #include "runtime/data/DataManager.h"
 #include "runtime/levels/LevelButton.h"
+#include "runtime/services/ServiceLocator.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -48,6 +50,13 @@ TEST_F(LevelManagerTest, CompletingUnlocksUpToTheNextLevelButNotPastTheLast) {
 
     EXPECT_THROW(mode->GetLevel(4), Host::IndexOutOfRangeError);
     EXPECT_THROW(manager->GetMode("other"), Host::KeyNotFoundError);
+}
+
+TEST_F(LevelManagerTest, TheConsoleCommandUnlocksAWholeMode) {
+    const ConsoleCommand command = ConsoleCommandConfigUnlockLevels({"main", 1, {{}, {}, {}, {}}});
+    ServiceLocator::Instance().Provide(std::move(manager));
+    command.Execute().Result();
+    EXPECT_EQ(Start()->GetMode("main")->UnlockedLevels(), 4);
 }
 
 TEST_F(LevelManagerTest, NothingIsSavedOverARecordThatHasNotBeenLoaded) {

@@ -1,6 +1,6 @@
 """The recipe of every effect. A layer of `mix` is (start, level, sound)."""
 
-from synth import BELL, GLASS, METAL, WOOD, chime, decay, drive, echo, flutter, mix, noise, puff
+from synth import BELL, GLASS, METAL, WOOD, chime, crunch, decay, drive, echo, flutter, mix, noise, puff
 from synth import scatter, shape, strike, thump, tone, voice, whoosh
 
 EFFECTS = {}
@@ -264,9 +264,10 @@ def monkey_throws():
 @effect("25.monkey-rock-fall", trim=1)
 def rocks_fall():
     return mix(
-        (0, 1, thump(0.4, 70)),
-        (0, 0.9, flutter(puff(1.1, [600, 250, 140]), 14, 0.5)),
-        (0.1, 0.7, scatter(0.8, 22, (180, 760), WOOD)),
+        (0, 0.6, thump(0.4, 70)),
+        (0, 0.8, crunch(0.3, [1400, 500])),
+        (0, 0.9, flutter(puff(1.1, [800, 400, 200]), 14, 0.5)),
+        (0.1, 1, scatter(0.8, 30, (300, 1100), WOOD)),
     )
 
 
@@ -282,9 +283,9 @@ def fire_breath():
 @effect("29.dino-footstep")
 def footstep():
     return mix(
-        (0, 1, thump(0.45, 62)),
-        (0, 0.8, puff(0.35, [700, 180])),
-        (0.06, 0.2, scatter(0.3, 7, (500, 1300), WOOD, 0.04)),
+        (0, 0.7, thump(0.45, 62)),
+        (0, 1, crunch(0.35, [900, 300])),
+        (0.06, 0.4, scatter(0.3, 9, (500, 1300), WOOD, 0.04)),
     )
 
 
@@ -302,8 +303,8 @@ def snore():
 def ice_punch():
     return mix(
         (0, 0.6, whoosh(0.12, [600, 1800])),
-        (0.09, 1, thump(0.3, 90)),
-        (0.09, 0.8, puff(0.14, [4500, 1500])),
+        (0.09, 0.8, thump(0.3, 90)),
+        (0.09, 0.8, crunch(0.18, [3500, 900])),
         (0.1, 0.5, scatter(0.25, 10, (1600, 3800), GLASS)),
     )
 

@@ -149,6 +149,11 @@ def puff(seconds, centre):
     return decay(noise(seconds, centre, 1), 4)
 
 
+def crunch(seconds, centre):
+    """The grit of a heavy blow, which carries it on speakers too small for its thump."""
+    return drive(puff(seconds, centre), 4)
+
+
 def whoosh(seconds, centre):
     return shape(noise(seconds, centre), [0, 0.5, 1, 0.5, 0.15, 0])
 

@@ -1,0 +1,200 @@
+#include "editor/gradle/GradleParser.h"
+
+#include "host/core/Errors.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace Vantrel {
+namespace {
+
+constexpr std::string_view Blanks = " \t\n\v\f";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+/// After one of these a slash opens a pattern; after anything else it divides.
+constexpr std::string_view BeforePattern = "=~(,:[";
+
+std::string_view Trimmed(std::string_view text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
+    return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+std::string WithLineFeeds(std::string_view text) {
+    std::string result;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (!text.substr(index).starts_with("\r\n")) {
+            result += text[index] == '\r' ? '\n' : text[index];
+        }
+    }
+    return result;
+}
+
+class Parser {
+public:
+    Parser(std::string_view text, std::string_view file, IGradleNode& root) : _rest(text), _file(file), _block(&root) {}
+
+    void Run() {
+        Skip(ByteOrderMark);
+        if (_rest.starts_with("#!")) {
+            Refuse(_line, "an interpreter line cannot be kept first");
+        }
+        while (!_rest.empty()) {
+            ReadPiece();
+        }
+        EndStatement();
+        if (_block->Parent()) {
+            Refuse(_block->GetOrigin().line, "this block is never closed");
+        }
+    }
+
+private:
+    void ReadPiece() {
+        if (Statement().empty()) {
+            _origin.line = _line;
+        }
+        if (Skip("\n")) {
+            EndStatement();
+        } else if (Skip("//")) {
+            EndStatement();
+            AddComment(Take(_rest.find('\n')));
+        } else if (_rest.starts_with("/*")) {
+            ReadBlockComment();
+        } else if (Skip("{")) {
+            OpenBlock();
+        } else if (Skip("}")) {
+            CloseBlock();
+        } else if (Skip("\t")) {
+            // It may be all that parts two words.
+            _buffer += _buffer.ends_with(' ') ? "" : " ";
+        } else {
+            const std::string_view start = _rest;
+            if (!SkipPattern() && !SkipString()) {
+                Take(1);
+            }
+            _buffer += start.substr(0, start.size() - _rest.size());
+        }
+    }
+
+    /// Inside a statement it stays as it is; before one it becomes line comments, which no edit takes for code.
+    void ReadBlockComment() {
+        const std::size_t end = _rest.find("*/", 2);
+        if (end == std::string_view::npos) {
+            Refuse(_line, "this comment is never closed");
+        }
+        std::string_view comment = Take(end + 2);
+        if (!Statement().empty() || _origin.followsBrace) {
+            _buffer += comment;
+            return;
+        }
+        comment = comment.substr(2, end - 2);
+        for (std::size_t start = 0; start < comment.size();) {
+            const std::string_view line = comment.substr(start, comment.find('\n', start) - start);
+            AddComment(line);
+            start += line.size() + 1;
+        }
+    }
+
+    bool SkipPattern() {
+        const std::string_view before = Statement();
+        if (_rest.starts_with("$/")) {
+            Refuse(_line, "dollar-slash strings are not supported");
+        }
+        return !before.empty() && BeforePattern.find(before.back()) != std::string_view::npos && SkipQuoted("/");
+    }
+
+    bool SkipString() { return SkipQuoted("'''") || SkipQuoted(R"(""")") || SkipQuoted("'") || SkipQuoted("\""); }
+
+    bool SkipQuoted(std::string_view quote) {
+        const int line = _line;
+        if (!Skip(quote)) {
+            return false;
+        }
+        while (!Skip(quote)) {
+            if (_rest.empty() || (quote.size() == 1 && _rest.front() == '\n')) {
+                Refuse(line, "this string is never closed");
+            }
+            if (quote.front() == '"' && Skip("${")) {
+                SkipInterpolation();
+            } else {
+                Take(_rest.front() == '\\' ? 2 : 1);
+            }
+        }
+        return true;
+    }
+
+    void SkipInterpolation() {
+        for (int depth = 1; depth > 0 && !_rest.empty();) {
+            if (!SkipString()) {
+                const char character = Take(1).front();
+                depth += (character == '{') - (character == '}');
+            }
+        }
+    }
+
+    void OpenBlock() {
+        if (Statement().empty()) {
+            Refuse(_line, "a block's name must stand on the line of its brace");
+        }
+        _block = &Add<GradleNode>(Statement(), _origin);
+        StartStatement(false);
+    }
+
+    void CloseBlock() {
+        if (!_block->Parent()) {
+            Refuse(_line, "this brace closes no block");
+        }
+        EndStatement();
+        _block = _block->Parent();
+        StartStatement(true);
+    }
+
+    void EndStatement() {
+        if (!Statement().empty()) {
+            Add<GradleContentNode>(Statement(), _origin);
+        }
+        StartStatement(false);
+    }
+
+    void StartStatement(bool followsBrace) {
+        _buffer.clear();
+        _origin.followsBrace = followsBrace;
+    }
+
+    void AddComment(std::string_view text) { Add<GradleCommentNode>(text, {.line = _line}); }
+
+    template <class Kind>
+    IGradleNode& Add(std::string_view name, IGradleNode::Origin origin) {
+        return AppendChildNode(*_block, std::make_unique<Kind>(std::string(name), _block, origin));
+    }
+
+    std::string_view Statement() const { return Trimmed(_buffer); }
+
+    std::string_view Take(std::size_t count) {
+        const std::string_view taken = _rest.substr(0, count);
+        _rest.remove_prefix(taken.size());
+        _line += static_cast<int>(std::ranges::count(taken, '\n'));
+        return taken;
+    }
+
+    bool Skip(std::string_view text) { return _rest.starts_with(text) && !Take(text.size()).empty(); }
+
+    [[noreturn]] void Refuse(int line, std::string_view problem) const {
+        throw Host::FileError(_file, fmt::format("line {}: {}", line, problem));
+    }
+
+    std::string_view _rest;
+    std::string_view _file;
+    IGradleNode* _block;
+    std::string _buffer;
+    IGradleNode::Origin _origin;
+    int _line = 1;
+};
+
+} // namespace
+
+void ParseGradle(std::string_view text, std::string_view file, IGradleNode& root) {
+    const std::string script = WithLineFeeds(text);
+    Parser(script, file, root).Run();
+}
+
+} // namespace Vantrel

@@ -18,6 +18,7 @@ public:
 
     bool IsTrigger() const { return _kind == Kind::Trigger; }
     void SetKind(Kind kind);
+    const Shape& GetShape() const { return _shape; }
     void SetShape(Shape shape);
 
     /// The nearest body at or above its node; null if there is none.

@@ -16,11 +16,13 @@ double Now(bool isReal) {
 }
 
 // The first parameter makes the target own these flows.
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<> RunAfter(const Object&, float seconds, std::function<void()> callback) {
     co_await Delay(seconds);
     callback();
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<> RunRepeatedly(const Object&, float first, float interval, std::function<void()> callback) {
     for (double due = Now(false) + first;; due += interval) {
         co_await Delay(static_cast<float>(due - Now(false)));

@@ -43,6 +43,7 @@ void AddZoomTransition(Dialog& dialog, Node& layer, float duration, float initia
         .Detach();
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<> Wait(Dialog& dialog) {
     const CompletionSource<> hidden;
     const ObserverHandle handle = dialog.AddObserver({.OnDidHide = [hidden] { hidden.Complete(); }});

@@ -70,6 +70,7 @@ void AddZoomTransition(Dialog& dialog, Node& layer, float duration, float initia
 Task<> Wait(Dialog& dialog);
 
 template <class T>
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<T> GetResult(ResultDialog<T>& dialog) {
     co_await Wait(dialog);
     co_return dialog.Result();

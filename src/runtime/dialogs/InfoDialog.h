@@ -20,6 +20,7 @@ private:
 };
 
 /// Completes when the dialog has been closed.
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 inline Task<> ShowInfoDialog(IDialogManager& manager, std::string content) {
     auto& dialog = CreateDialog<InfoDialog>(manager);
     dialog.SetContent(std::move(content));

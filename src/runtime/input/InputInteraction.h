@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/input/InputDetector.h"
 #include "runtime/core/MoveDirection.h"
+#include "runtime/input/InputDetector.h"
 #include "runtime/observers/ObserverManager.h"
 
 #include <map>

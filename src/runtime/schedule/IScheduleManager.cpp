@@ -71,6 +71,7 @@ int ScheduleUpdate(IScheduleManager& manager, std::function<void(int, float)> ac
     return manager.ScheduleUpdate(withId)->Id();
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<IScheduleManager::Entry> ScheduleOnceAsync(IScheduleManager& manager, float delay) {
     std::weak_ptr<IScheduleEntry> entry;
     // The timer must hold the only source, so that removing it frees this flow.

@@ -1,0 +1,60 @@
+#include "game/content/world/World.h"
+#include "game/levels/Route.h"
+#include "support/LogWatch.h"
+
+#include <gtest/gtest.h>
+
+namespace App {
+namespace {
+
+using namespace Testing;
+
+constexpr int BossEvery = 10;
+/// Those before it may be won without looking.
+constexpr int FirstDemandingLevel = 4;
+
+/// Takes the level's number, from 1. A duplicate or unhandled tile is an error in the log, and so fails it.
+struct LevelTest : testing::TestWithParam<int> {
+    LogWatch log;
+};
+
+TEST_P(LevelTest, IsWonUnhurtInGoodTimeWithEverythingInIt) {
+    LevelRig rig(GetParam() - 1);
+    for (const Beat beat : LoadRoute(GetParam())) {
+        beat.Play(rig);
+        ASSERT_FALSE(IsHurt(rig)) << "at x = " << rig.HeroPosition().x << "; docs/levels.md tells how to find a route";
+    }
+
+    ASSERT_TRUE(IsWon(rig));
+    EXPECT_LE(rig.View().ElapsedTime(), RouteTimeShare * rig.View().GetLevelConfig().duration);
+    if (GetParam() % BossEvery == 0) {
+        EXPECT_TRUE(
+            std::ranges::any_of(rig.All<Enemy>(), [](Enemy* enemy) { return enemy->IsBoss() && enemy->IsDying(); }));
+    } else {
+        EXPECT_EQ(rig.Count(BoosterType::Star), StarsInALevel);
+    }
+}
+
+struct DemandingLevelTest : LevelTest {};
+
+TEST_P(DemandingLevelTest, IsNotWonByHoldingRightAndHopping) {
+    constexpr int Patience = 30;
+    for (const int rhythm : {4, 9}) {
+        LevelRig rig(GetParam() - 1);
+        float furthest = 0;
+        for (int beat = 0, stuck = 0; stuck < Patience && rig.Hero(); ++beat) {
+            Beat{.direction = 1, .jumps = beat % rhythm == 0}.Play(rig);
+            stuck = rig.HeroPosition().x > furthest ? 0 : stuck + 1;
+            furthest = std::max(furthest, rig.HeroPosition().x);
+        }
+        EXPECT_FALSE(IsWon(rig)) << "with a hop every " << rhythm << " beats";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelTest, testing::Range(1, Content::LevelCount + 1),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Levels, DemandingLevelTest, testing::Range(FirstDemandingLevel, Content::LevelCount + 1),
+                         testing::PrintToStringParamName());
+
+} // namespace
+} // namespace App

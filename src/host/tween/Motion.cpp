@@ -11,7 +11,7 @@ float Eased(Ease ease, float progress) {
     switch (ease) {
     case Ease::Linear: break;
     case Ease::InSine: return 1 - std::cos(progress * Pi / 2);
-    case Ease::InOutSine: return (1 - std::cos(progress * Pi)) / 2;
+    case Ease::OutSine: return std::sin(progress * Pi / 2);
     case Ease::OutQuad: return progress * (2 - progress);
     case Ease::InBack: return progress * progress * ((Overshoot + 1) * progress - Overshoot);
     case Ease::OutBack: return 1 - Eased(Ease::InBack, 1 - progress);

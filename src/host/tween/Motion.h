@@ -6,7 +6,7 @@
 
 namespace Host {
 
-enum class Ease { Linear, InSine, InOutSine, OutQuad, InBack, OutBack };
+enum class Ease { Linear, InSine, OutSine, OutQuad, InBack, OutBack };
 
 /// Maps progress from 0 to 1 onto the curve, which may overshoot.
 float Eased(Ease ease, float progress);

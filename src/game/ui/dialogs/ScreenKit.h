@@ -38,7 +38,9 @@ public:
     Vantrel::IAudioManager& Sound() const { return *_audioManager; }
     Vantrel::IStoreManager& Store() const { return *_storeManager; }
 
-    void Log(std::string_view message = {}, Caller caller = Caller::current()) const { _logManager->Log(message, caller); }
+    void Log(std::string_view message = {}, Caller caller = Caller::current()) const {
+        _logManager->Log(message, caller);
+    }
     void Play(Audio sound) const { _audioManager->PlaySound(sound); }
     void TrackClick(const std::string& name) const { Vantrel::TrackClick(Analytics(), name); }
     void LogEvent(const std::string& name) const { Vantrel::LogEvent(Analytics(), name); }

@@ -40,7 +40,8 @@ class FeedbackDialog final : public GameDialog<> {
 public:
     static constexpr auto Name = "FeedbackDialog";
 
-    FeedbackDialog(Node& layer, Host::TextField& inputField) : GameDialog(layer, "feedback_dialog"), _inputField(inputField) {}
+    FeedbackDialog(Node& layer, Host::TextField& inputField)
+        : GameDialog(layer, "feedback_dialog"), _inputField(inputField) {}
 
     const std::string& Text() const { return _inputField.Text(); }
 
@@ -57,7 +58,8 @@ class SettingsDialog final : public GameDialog<SettingsDialogResult> {
 public:
     static constexpr auto Name = "SettingsDialog";
 
-    SettingsDialog(Node& layer, const AudioToggles& toggles) : GameDialog(layer, "settings_dialog"), _toggles(toggles) {}
+    SettingsDialog(Node& layer, const AudioToggles& toggles)
+        : GameDialog(layer, "settings_dialog"), _toggles(toggles) {}
 
     void OnCloseButtonPressed() { CloseOn("close", SettingsDialogResult::Close); }
     void OnMusicButtonPressed();
@@ -96,7 +98,8 @@ public:
     static constexpr int MostStars = 5;
 
     /// The lit stars, first to last.
-    RateDialog(Node& layer, std::vector<Node*> starImages) : GameDialog(layer, "rate_dialog"), _starImages(std::move(starImages)) {}
+    RateDialog(Node& layer, std::vector<Node*> starImages)
+        : GameDialog(layer, "rate_dialog"), _starImages(std::move(starImages)) {}
 
     int Stars() const { return _stars; }
     void SetStars(int stars);

@@ -24,7 +24,8 @@ public:
 
     /// A boss without an entry keeps the face and name that are there.
     void SetSkin(EnemySkin skin) {
-        if (const auto entry = std::ranges::find(_view.avatars, skin, &MapSkinAvatar::skin); entry != _view.avatars.end()) {
+        if (const auto entry = std::ranges::find(_view.avatars, skin, &MapSkinAvatar::skin);
+            entry != _view.avatars.end()) {
             _view.avatar.SetSprite(entry->avatar);
             _view.txtName.SetText(entry->name);
         }

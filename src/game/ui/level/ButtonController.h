@@ -18,7 +18,8 @@ public:
     };
 
     /// One that can dim does so while its count is zero.
-    ButtonController(ButtonControllerType type, const View& view, bool canDim) : _type(type), _view(view), _canDim(canDim) {}
+    ButtonController(ButtonControllerType type, const View& view, bool canDim)
+        : _type(type), _view(view), _canDim(canDim) {}
 
     Host::EventTrigger& Trigger() const { return _view.trigger; }
     BoosterType GunType() const { return _gunType; }

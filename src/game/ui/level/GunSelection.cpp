@@ -29,7 +29,8 @@ void SelectGunV2Button::OnBoosterApplied(BoosterType gun) {
     std::erase(_availableGuns, gun);
     const BoosterType before = std::exchange(_currentGun, gun);
     // Never the gun in hand: it would be offered, and fallen back on once it is empty.
-    if (before != gun && (_boosterManager.GetStackableBooster(before) > 0 || _shopBoosterManager->CountBooster(before) > 0)) {
+    if (before != gun &&
+        (_boosterManager.GetStackableBooster(before) > 0 || _shopBoosterManager->CountBooster(before) > 0)) {
         _availableGuns.push_front(before);
     }
     ValidateNextGun();

@@ -21,7 +21,8 @@ struct GunFace {
 /// another when the gun in hand runs out.
 class SelectGunV2Button final : public Component {
 public:
-    SelectGunV2Button(const GunFace& face, IBoosterManager& boosterManager) : _face(face), _boosterManager(boosterManager) {}
+    SelectGunV2Button(const GunFace& face, IBoosterManager& boosterManager)
+        : _face(face), _boosterManager(boosterManager) {}
 
     BoosterType CurrentGun() const { return _currentGun; }
     BoosterType NextGun() const { return _availableGuns.empty() ? BoosterType::Default : _availableGuns.back(); }

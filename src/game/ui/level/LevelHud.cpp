@@ -16,8 +16,8 @@ constexpr int HurrySeconds = 10;
 } // namespace
 
 ControlPads LevelHud::Pads() const {
-    return {_view.leftButton.Trigger(), _view.rightButton.Trigger(), _view.upButton.Trigger(), _view.fireButton.Trigger(),
-            _view.shieldButton.Trigger()};
+    return {_view.leftButton.Trigger(), _view.rightButton.Trigger(), _view.upButton.Trigger(),
+            _view.fireButton.Trigger(), _view.shieldButton.Trigger()};
 }
 
 void LevelHud::ShowLevel() {
@@ -35,18 +35,20 @@ void LevelHud::ShowLevel() {
 void LevelHud::OnCreate() {
     const auto onCount = [this](BoosterType type, auto...) { UpdateBoosterChanged(type); };
     const auto onBullets = [this](BoosterType gun) { UpdateNumBulletChanged(gun); };
-    _handle.AddObserver(Stock(), {.OnBoosterApplied = [this](BoosterType type) { ApplyBooster(type); },
-                                  .OnStackedBoosterChanged = onCount,
-                                  .OnNumBulletChanged = onBullets,
-                                  .OnCollideCharacter = [this](auto& booster) { HandleCharacterCollideBooster(booster); }});
+    _handle.AddObserver(Stock(),
+                        {.OnBoosterApplied = [this](BoosterType type) { ApplyBooster(type); },
+                         .OnStackedBoosterChanged = onCount,
+                         .OnNumBulletChanged = onBullets,
+                         .OnCollideCharacter = [this](auto& booster) { HandleCharacterCollideBooster(booster); }});
     _handle.AddObserver(*_shopBoosterManager, {.OnNumBoosterChanged = onCount, .OnNumBulletChanged = onBullets});
     const auto onKill = [this](int points) {
         ++_countEnemyDie;
         _scorePending = SaturatingAdd(_scorePending, points);
         UpdateScore();
     };
-    _handle.AddObserver(_level.EnemyManager(),
-                        {.EnemyDie = onKill, .OnBossHealthChanged = [this](int health) { _view.bossStats.SetHealth(health); }});
+    _handle.AddObserver(_level.EnemyManager(), {.EnemyDie = onKill, .OnBossHealthChanged = [this](int health) {
+                                                    _view.bossStats.SetHealth(health);
+                                                }});
     _view.selectGunButton.Pressed.Connect(*this, [this] {
         if (const BoosterType gun = _view.selectGunButton.NextGun(); BulletsOf(gun) > 0) {
             Stock().ApplyBooster(gun);

@@ -22,7 +22,8 @@ void LevelCompleteDialog::SetBossSkin(std::optional<EnemySkin> boss) {
 }
 
 int LevelCompleteDialog::GetBaseReward() const {
-    const int base = _bossSkin ? Lookup(Constant::REWARD_COIN_KILL_BOSS, *_bossSkin).value() : Constant::REWARD_COIN_COMPLETE_LEVEL;
+    const int base =
+        _bossSkin ? Lookup(Constant::REWARD_COIN_KILL_BOSS, *_bossSkin).value() : Constant::REWARD_COIN_COMPLETE_LEVEL;
     const float bonus = _characterSkinManager->GetInfo(_characterSkinManager->CurrentSkin()).rewardCoinPercent;
     return base + Host::RoundToInt(bonus * static_cast<float>(base));
 }

@@ -37,7 +37,8 @@ void WatchAdGetGunManager::EarnReward() {
     _kit.LogEvent("conv_watch_ad_got_gun_" + std::to_string(_displayGunIndex));
     _kit.Play(Audio::ClaimReward);
     const BoosterType gun = Guns.at(_displayGunIndex);
-    _boosterManager.SetStackableBooster(gun, Vantrel::SaturatingAdd(_boosterManager.GetStackableBooster(gun), BulletsPerGift));
+    _boosterManager.SetStackableBooster(
+        gun, Vantrel::SaturatingAdd(_boosterManager.GetStackableBooster(gun), BulletsPerGift));
     if (_displayGunIndex + 1 < Guns.size()) {
         _rewardGiftItem.Show(Guns.at(++_displayGunIndex), BulletsPerGift);
     } else {

@@ -113,7 +113,8 @@ Task<> LevelScene::OnPauseButtonPressed() {
 
 void LevelScene::OnCreate() {
     LevelView& level = _view.levelView;
-    level.SetInputActions(CreateHeroControls(_view.hud.Pads(), level.CharacterManager(), [&level] { level.UseShield(); }));
+    level.SetInputActions(
+        CreateHeroControls(_view.hud.Pads(), level.CharacterManager(), [&level] { level.UseShield(); }));
     TrackScene(_kit.Analytics(), *this, "level_scene");
     _handle.AddObserver(level, {.CoinCollected = [this] { CollectCoin(); },
                                 .LevelCompleted = [this] { CompleteLevel().Detach(); },
@@ -283,7 +284,8 @@ Task<> LevelScene::ShowLevelCompleteDialog() {
 Task<> LevelScene::TryToReviveLevel(FailReason reason) {
     FlushPendingCoins();
     _kit.Log();
-    _playTracker->Die(_view.levelView.CharacterManager().Position().Xy(), ReasonNames.at(static_cast<std::size_t>(reason)));
+    _playTracker->Die(_view.levelView.CharacterManager().Position().Xy(),
+                      ReasonNames.at(static_cast<std::size_t>(reason)));
     const Pause pause(*this);
     const FailResult result = co_await ShowReviveDialog();
     if (result == FailResult::Revive) {

@@ -75,8 +75,11 @@ void MapScene::InitButtonLevel() {
     const int current = _levelService->CurrentLevel();
     for (int level = 0; level < std::ssize(_view.levelButtons); ++level) {
         const LevelButton& stop = _view.levelButtons[level];
-        stop.Show(level, level > current ? Locked : level == current ? Current : Unlocked, _levelService->GetStar(level),
-                  Lookup(Constant::BOSS_AT_LEVEL, level));
+        stop.Show(level,
+                  level > current    ? Locked
+                  : level == current ? Current
+                                     : Unlocked,
+                  _levelService->GetStar(level), Lookup(Constant::BOSS_AT_LEVEL, level));
         if (level <= current) {
             stop.button.Clicked.Connect(*this, [this, level] {
                 _kit.Play(Audio::Button);

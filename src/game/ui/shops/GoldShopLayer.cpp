@@ -15,7 +15,8 @@ void CountdownText::OnCreate() {
 }
 
 void CountdownText::UpdateTimeRemaining() {
-    _remainingText.SetText(_countdownManager->IsAvailable() ? "" : GetTimeString(_countdownManager->GetRemainingTime()));
+    _remainingText.SetText(_countdownManager->IsAvailable() ? ""
+                                                            : GetTimeString(_countdownManager->GetRemainingTime()));
 }
 
 void GoldShopLayer::OnCreate() {

@@ -1,6 +1,5 @@
 #include "game/ui/shops/OfferLayers.h"
 
-#include "game/ui/shops/GunOffers.h"
 #include "runtime/core/EnumNames.h"
 
 #include <fmt/core.h>
@@ -38,15 +37,19 @@ void BestOfferShopLayer::OnCreate() {
     }
 }
 
+void GunInfoDialog::Show(const GunOffer& offer) const {
+    icon.Show(offer.goods.type);
+    nameText.SetText(offer.name);
+    damageText.SetText(fmt::format("<color=#EB455F>Damage:</color> {0}%", offer.damage));
+    numBulletText.SetText(fmt::format("{0} Bullets", offer.goods.amount));
+    costText.SetText(std::to_string(offer.goods.cost));
+}
+
 void GunShopLayer::OnCreate() {
-    for (std::size_t index = 0; const auto& [goods, name, damage] : GunOffers) {
+    for (std::size_t index = 0; const GunOffer& offer : GunOffers) {
         const GunInfoDialog& card = _gunItems.at(index++);
-        card.icon.Show(goods.type);
-        card.nameText.SetText(name);
-        card.damageText.SetText(fmt::format("<color=#EB455F>Damage:</color> {0}%", damage));
-        card.numBulletText.SetText(fmt::format("{0} Bullets", goods.amount));
-        card.costText.SetText(std::to_string(goods.cost));
-        card.button.Clicked.Connect(*this, [this, goods] { Sell(_kit, "buy_gun_", goods); });
+        card.Show(offer);
+        card.button.Clicked.Connect(*this, [this, goods = offer.goods] { Sell(_kit, "buy_gun_", goods); });
     }
 }
 

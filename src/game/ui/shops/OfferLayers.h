@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ui/dialogs/Widgets.h"
+#include "game/ui/shops/GunOffers.h"
 
 // The pages that sell goods for gold.
 namespace App {
@@ -27,6 +28,8 @@ private:
 
 /// One gun's card.
 struct GunInfoDialog {
+    void Show(const GunOffer& offer) const;
+
     Button& button;
     BoosterIcon icon;
     Label& nameText;

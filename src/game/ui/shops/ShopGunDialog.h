@@ -11,7 +11,8 @@ class ShopGunDialog final : public GameDialog<ShopGunDialogResult> {
 public:
     static constexpr auto Name = "ShopGunDialog";
 
-    ShopGunDialog(Node& layer, Node& btnWatchAdsLayer) : GameDialog(layer, "shop_gun_dialog"), _btnWatchAdsLayer(btnWatchAdsLayer) {}
+    ShopGunDialog(Node& layer, Node& btnWatchAdsLayer)
+        : GameDialog(layer, "shop_gun_dialog"), _btnWatchAdsLayer(btnWatchAdsLayer) {}
 
     /// Raises for a gun that is not for sale.
     void BuyGun(BoosterType gun);

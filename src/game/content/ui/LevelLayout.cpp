@@ -1,0 +1,222 @@
+#include "game/content/ui/Bosses.h"
+#include "game/content/ui/Kit.h"
+#include "game/content/ui/Layouts.h"
+#include "game/content/world/World.h"
+#include "game/ui/scenes/LevelScene.h"
+#include "game/ui/scenes/Navigation.h"
+#include "host/scene/SceneTree.h"
+#include "host/ui/Canvas.h"
+
+#include <fmt/format.h>
+
+namespace App::Content {
+namespace {
+
+// The middle of the upper edge stays free for the ad banner.
+constexpr Place LeftPad = Place::At(Anchor::BottomLeft, {140, 125}, {200, 200});
+constexpr Place RightPad = Place::At(Anchor::BottomLeft, {360, 125}, {200, 200});
+constexpr Place FirePad = Place::At(Anchor::BottomRight, {-360, 125}, {200, 200});
+constexpr Place JumpPad = Place::At(Anchor::BottomRight, {-140, 125}, {200, 200});
+constexpr Place ShieldPad = Place::At(Anchor::BottomRight, {-110, 320}, {150, 150});
+constexpr Place SwapPad = Place::At(Anchor::BottomRight, {-545, 90}, {130, 130});
+constexpr Place ProgressBar = Place::At(Anchor::Bottom, {-30, 50}, {560, 36});
+
+/// A control's picture: returns the background and the icon.
+std::pair<Image&, BoosterIcon> AddPadFace(Node& pad, std::string_view icon) {
+    Image& background = AddImage(pad, "ui/pad", Place::Fill());
+    const BoosterIcon face = AddBoosterIcon(background.GetNode(), {{0.2f, 0.2f}, {0.8f, 0.8f}, {}, {}});
+    if (!icon.empty()) {
+        face.image.SetSprite(Host::Sprite(fmt::format("icons/{}", icon)));
+    }
+    return {background, face};
+}
+
+ButtonController& AddPad(Node& hud, std::string name, ButtonControllerType type, const Place& place,
+                         std::string_view icon = {}) {
+    Node& pad = AddRect(hud, std::move(name), place);
+    const auto [background, face] = AddPadFace(pad, icon);
+    Node& badge = AddImage(pad, "ui/tag", Place::At(Anchor::TopRight, {-36, -22}, {92, 50})).GetNode();
+    const ButtonController::View view{pad.Add<Host::EventTrigger>(), background, face, badge,
+                                      AddBulletCounter(badge, Place::At({}, {76, 46}))};
+    return pad.Add<ButtonController>(type, view, type == ButtonControllerType::Fire);
+}
+
+GunFace AddGunFace(Node& button) {
+    Node& enabled = AddImage(button, "ui/round-blue", Place::Fill()).GetNode();
+    Node& disabled = AddImage(button, "ui/round-grey", Place::Fill()).GetNode();
+    return {AddBoosterIcon(button, Place::Fill({18, 18}, {0, 5})), enabled, disabled};
+}
+
+SelectGunV2Button& AddSwapButton(Node& hud, IBoosterManager& stock) {
+    Button& button = AddPictureButton(hud, "SwapGun", {}, SwapPad);
+    auto& swap = button.GetNode().Add<SelectGunV2Button>(AddGunFace(button.GetNode()), stock);
+    AddIcon(button.GetNode(), "swap", 52, {-14, -14}, Anchor::TopRight);
+    Wire(button, swap, &SelectGunV2Button::OnPressed);
+    return swap;
+}
+
+BuyGunButton AddBuyGunButton(Node& hud) {
+    Button& button = AddPictureButton(hud, "BuyGun", {}, Place::At(Anchor::TopRight, {-150, -185}, {260, 110}));
+    Node& pill = AddImage(button.GetNode(), "ui/pill", Place::At({}, {220, 70})).GetNode();
+    AddIcon(AddImage(pill, "ui/round-green", Place::At(Anchor::Right, {-14, 0}, {72, 72})).GetNode(), "plus", 42,
+            {0, 3});
+    return {button, AddBoosterIcon(pill, Place::At(Anchor::Left, {22, 0}, {110, 90})),
+            AddBulletCounter(pill, Place::At({12, 0}, {90, 60}))};
+}
+
+BossStats& AddBossStats(Node& hud) {
+    Node& bar = AddImage(hud, "ui/bar-back", ProgressBar).GetNode();
+    Image& health = AddImage(bar, "ui/bar-fill", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left});
+    health.SetColor({1, 0.35f, 0.35f});
+    BossStats::View view{.avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-45, 24}, {130, 130})).Add<Image>(),
+                         .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
+                         .healthBar = health.GetNode()};
+    for (const BossCard& card : BossCards) {
+        view.avatars.push_back({card.skin, Host::Sprite(card.portrait), card.name});
+    }
+    bar.SetActive(false);
+    return bar.Add<BossStats>(std::move(view));
+}
+
+LevelHud& AddHud(Node& hud, LevelView& level) {
+    using enum ButtonControllerType;
+    Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-515, -62}, {}));
+    Node& distance = AddImage(hud, "ui/bar-back", ProgressBar).GetNode();
+    Image& travelled = AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft);
+    AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right);
+    LevelHud::View view{
+        .leftButton = AddPad(hud, "Left", Left, LeftPad, "left"),
+        .rightButton = AddPad(hud, "Right", Right, RightPad, "right"),
+        .upButton = AddPad(hud, "Jump", Up, JumpPad, "up"),
+        .fireButton = AddPad(hud, "Fire", Fire, FirePad),
+        .shieldButton = AddPad(hud, "Shield", Shield, ShieldPad, "shield"),
+        .buyGunButton = AddBuyGunButton(hud),
+        .selectGunButton = AddSwapButton(hud, level.CharacterManager().BoosterManager()),
+        .healthText = AddCounter(hud, "heart", Place::At(Anchor::TopLeft, {125, -62}, {160, 70})),
+        .timerText = AddCounter(hud, "clock", Place::At(Anchor::TopRight, {-260, -62}, {190, 70})),
+        .scoreText = AddLabel(hud, "", Outlined(36), Place::At(Anchor::TopRight, {-600, -165}, {170, 96})),
+        .countEnemyDieTxt = AddCounter(hud, "skull", Place::At(Anchor::TopRight, {-400, -165}, {160, 70})),
+        .starsLayer = AddStars(stars, 3, 72),
+        .bossStats = AddBossStats(hud),
+        .collectStarsLayer = stars,
+        .barDistance = distance,
+        .fillDistance = travelled};
+    ShowFirst(view.starsLayer, 0);
+    view.shieldButton.GetNode().SetActive(false);
+    return hud.Add<LevelHud>(std::move(view), level);
+}
+
+RewardAdItem AddRewardAdItem(Node& hud, int slot) {
+    Button& button =
+        AddPictureButton(hud, fmt::format("Gift{}", slot), "ui/round-amber",
+                         Place::At(Anchor::TopLeft, {80 + 128 * static_cast<float>(slot), -175}, {110, 110}));
+    Node& node = button.GetNode();
+    const BoosterIcon icon = AddBoosterIcon(node, Place::Fill({18, 18}, {0, 5}));
+    AddIcon(node, "video-ad", 46, {-12, -12}, Anchor::TopRight);
+    return {button, icon, AddLabel(node, "", Outlined(32), Place::At(Anchor::Bottom, {0, 4}, {110, 44}))};
+}
+
+Tutorial& AddTutorial(Node& canvas) {
+    struct Step {
+        const char* title;
+        const char* text;
+        std::vector<std::pair<Place, std::string_view>> pads;
+    };
+    const std::array steps{
+        Step{"RUN",
+             "Hold the arrow buttons, or the <color=#c8452f>Left</color> and <color=#c8452f>Right</color> keys.",
+             {{LeftPad, "left"}, {RightPad, "right"}}},
+        Step{"JUMP",
+             "Tap the jump button, or the <color=#c8452f>Up</color> key. Hold it to jump higher, and land on "
+             "enemies to squash them.",
+             {{JumpPad, "up"}}},
+        Step{"SHOOT",
+             "Tap the gun button, or the <color=#c8452f>Space</color> key. Pick up fish bones for more bullets.",
+             {{FirePad, {}}}},
+        Step{"SHIELD",
+             "When you have a shield, tap its button or the <color=#c8452f>S</color> key. Now find the three "
+             "stars and reach the end in time!",
+             {{ShieldPad, "shield"}}},
+    };
+    Node& root = AddRect(canvas, "Tutorial");
+    std::vector<Node*> panels;
+    for (const Step& step : steps) {
+        Node& page = *panels.emplace_back(&root.AddChild("Step"));
+        Node& panel = AddPanel(page, step.title, {1060, 420});
+        AddImage(panel, "portraits/hero-basic", Place::At({-350, -10}, {260, 290}));
+        AddLabel(panel, step.text, Ink(48), Place::At({130, 10}, {680, 240}));
+        AddLabel(panel, "Tap or click to go on", Ink(32), Place::At({130, -140}, {680, 44}))
+            .SetColor(Color{}.WithAlpha(0.6f));
+        for (const auto& [place, icon] : step.pads) {
+            Node& pad = AddImage(page, "ui/ring", place).GetNode();
+            AddPadFace(pad, icon);
+            Pulse(pad, 1.12f, 0.45f, 0.45f);
+        }
+        page.SetActive(false);
+    }
+    auto& tutorial = root.Add<Tutorial>(panels);
+    for (Node* page : panels) {
+        Wire(AddPictureButton(*page, "NextStep", {}, Place::Fill()), tutorial, &Tutorial::OnStepPressed);
+    }
+    root.SetActive(false);
+    return tutorial;
+}
+
+void BuildLevel(Node& scene) {
+    Node& canvas = Host::Canvas::AddTo(scene.AddChild("Canvas")).GetNode();
+    LevelView& level = AddLevelView(scene);
+
+    Node& hudNode = AddRect(canvas, "Hud");
+    LevelHud& hud = AddHud(hudNode, level);
+    GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {400, -62});
+    Button& pause = AddRoundButton(hudNode, "Pause", Tone::Blue, "pause", {-78, -68}, Anchor::TopRight, 110);
+    std::vector<RewardAdItem> gifts{AddRewardAdItem(hudNode, 0), AddRewardAdItem(hudNode, 1)};
+    auto& gunGift =
+        hudNode.Add<WatchAdGetGunManager>(AddRewardAdItem(hudNode, 2), level.CharacterManager().BoosterManager());
+    Label& banner = AddLabel(canvas, "", Outlined(130), Place::At({0, 200}, {900, 180}));
+    banner.GetNode().SetActive(false);
+    Tutorial& tutorial = AddTutorial(canvas);
+    Node& loading = canvas.AddChild("Loading");
+    Dim(loading, 1);
+
+    auto& flow = canvas.Add<LevelScene>(
+        LevelScene::View{level, hud, goldBar, banner, loading, tutorial, std::move(gifts), gunGift});
+    Wire(pause, flow, &LevelScene::OnPauseButtonPressed);
+    for (auto* pressed : {&goldBar.GoldBarPressed, &goldBar.PlusPressed}) {
+        pressed->Connect(flow, [&flow] { flow.OnShopButtonPressed(); });
+    }
+}
+
+} // namespace
+
+void RegisterLevelScene() {
+    Shared<Host::SceneTree>().RegisterScene(LevelSceneName, BuildLevel);
+}
+
+SelectGunController& AddSelectGunController(Node& parent, IBoosterManager& boosterManager) {
+    Node& bar = AddImage(parent, "ui/well", Place::At(Anchor::Bottom, {0, 200}, {760, 170})).GetNode();
+    std::vector<SelectGunButton> buttons;
+    for (const BoosterType gun : AllGuns) {
+        const Vector2 position{(static_cast<float>(GunIndex(gun)) - 2) * 144, 6};
+        Button& button =
+            AddPictureButton(bar, fmt::format("SelectGun{}", GunIndex(gun)), {}, Place::At(position, {128, 128}));
+        Node& highlight = AddImage(button.GetNode(), "ui/ring", Place::Fill({-12, -12})).GetNode();
+        const GunFace face = AddGunFace(button.GetNode());
+        face.icon.Show(gun);
+        buttons.push_back(
+            {button, face, AddBulletCounter(button.GetNode(), Place::At({0, -58}, {110, 46})), highlight});
+    }
+    Node& hand = AddRect(bar, "Hand", Place::At({}, {}));
+    AddIcon(hand, "hand", 110, {30, -70});
+    hand.SetActive(false);
+    return bar.Add<SelectGunController>(std::move(buttons), hand, boosterManager);
+}
+
+ActiveDynamicJoystick& AddJoystick(Node& parent) {
+    Node& area = AddRect(parent, "Joystick", {Anchor::BottomLeft, Anchor::Center, {}, {}});
+    Node& base = AddImage(area, "ui/joystick-base", Place::At(Anchor::BottomLeft, {240, 220}, {300, 300})).GetNode();
+    Node& knob = AddImage(base, "ui/joystick-knob", Place::At({}, {140, 140})).GetNode();
+    return area.Add<ActiveDynamicJoystick>(base.Get<Host::UiRect>(), knob.Get<Host::UiRect>());
+}
+
+} // namespace App::Content

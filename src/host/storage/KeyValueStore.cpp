@@ -1,6 +1,7 @@
 #include "host/storage/KeyValueStore.h"
 
 #include "host/core/Errors.h"
+#include "host/core/Files.h"
 #include "host/core/Log.h"
 
 #include <fcntl.h>
@@ -153,7 +154,7 @@ void KeyValueStore::Load() {
     SetAside();
     try {
         ReadEntries(_goodCopy);
-        fs::copy_file(_goodCopy, _file);
+        RestoreGoodCopy();
         Log::Warning("The last good copy of the save takes its place");
     } catch (const DatabaseError&) {
         _entries.clear();
@@ -184,6 +185,16 @@ void KeyValueStore::SetAside() const {
     fs::rename(_file, name);
     if (const std::string journal = _file.string() + "-wal"; fs::exists(journal)) {
         fs::rename(journal, name + "-wal");
+    }
+}
+
+void KeyValueStore::RestoreGoodCopy() const {
+    // Moved and then copied back: a move needs no room, and a full disk may be what did the damage.
+    fs::rename(_goodCopy, _file);
+    try {
+        ReplaceFile(_goodCopy, ReadFile(_file));
+    } catch (const FileError& error) {
+        Log::Warning(fmt::format("Cannot keep a copy of the save: {}", error.what()));
     }
 }
 

@@ -35,6 +35,7 @@ private:
     void Load();
     void ReadEntries(const std::filesystem::path& file);
     void SetAside() const;
+    void RestoreGoodCopy() const;
     void Write();
     void KeepGoodCopy() const;
 

@@ -1,11 +1,11 @@
 #include "host/storage/KeyValueStore.h"
 
 #include "host/core/Files.h"
+#include "support/FullDisk.h"
 #include "support/LogWatch.h"
 #include "support/TemporaryFolder.h"
 #include "support/Throws.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,19 +59,28 @@ TEST_F(KeyValueStoreTest, ADamagedSaveIsSetAsideAndTheGoodCopyTakesOver) {
 TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndTheWriteIsRetried) {
     {
         KeyValueStore store(folder);
-        rlimit normal{};
-        getrlimit(RLIMIT_FSIZE, &normal);
-        const rlimit full{0, normal.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+        std::optional<Testing::FullDisk> fullDisk(std::in_place);
         store.Set("gold", "7");
         for (int frame = 0; frame < 300; ++frame) {
             store.Commit();
         }
-        setrlimit(RLIMIT_FSIZE, &normal);
+        fullDisk.reset();
         EXPECT_EQ(log.TakeErrors("Cannot write the save"), 1);
         EXPECT_EQ(store.Get("gold"), "7");
     }
+    EXPECT_EQ(KeyValueStore(folder).Get("gold"), "7");
+}
+
+TEST_F(KeyValueStoreTest, TheGoodCopyTakesOverOnAFullDiskToo) {
+    KeyValueStore(folder).Set("gold", "7");
+    ReplaceFile(folder / "save.db", std::string(9000, 'x'));
+    std::optional<std::string> gold;
+    {
+        const Testing::FullDisk fullDisk;
+        gold = KeyValueStore(folder).Get("gold");
+    }
+    EXPECT_EQ(gold, "7");
+    EXPECT_EQ(log.TakeErrors("is damaged"), 1);
     EXPECT_EQ(KeyValueStore(folder).Get("gold"), "7");
 }
 

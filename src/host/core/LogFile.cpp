@@ -16,6 +16,8 @@ void LogFile::Append(std::string_view line) {
         _stream.open(_path, std::ios::trunc);
         _size = 0;
     }
+    // A disk that refused the last line may take this one.
+    _stream.clear();
     _stream << line << '\n';
     _size += line.size() + 1;
 }

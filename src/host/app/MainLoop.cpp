@@ -50,6 +50,15 @@ void HandleWindowEvent(Uint8 kind, Application& application) {
     }
 }
 
+Orientation ToOrientation(int code) {
+    switch (code) {
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return Orientation::LandscapeFlipped;
+    case SDL_ORIENTATION_PORTRAIT: return Orientation::Portrait;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED: return Orientation::PortraitFlipped;
+    default: return Orientation::Landscape;
+    }
+}
+
 void HandleEvent(const SDL_Event& event, Application& application) {
     Input& input = Shared<Input>();
     const auto finger = [&](Phase phase) {
@@ -62,6 +71,11 @@ void HandleEvent(const SDL_Event& event, Application& application) {
     case SDL_APP_DIDENTERFOREGROUND: application.SetPaused(false); break;
     case SDL_RENDER_DEVICE_RESET: Shared<Display>().DropTextures(); break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event, application); break;
+    case SDL_DISPLAYEVENT:
+        if (event.display.event == SDL_DISPLAYEVENT_ORIENTATION) {
+            Shared<Screen>().orientation = ToOrientation(event.display.data1);
+        }
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         for (const auto& [code, key] : Keys) {

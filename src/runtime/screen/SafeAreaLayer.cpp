@@ -16,11 +16,13 @@ void SafeAreaLayer::OnCreate() {
 }
 
 void SafeAreaLayer::Refresh() {
-    const Vector2 size = Shared<Host::Screen>().Size();
-    if (!_panel || std::exchange(_screenSize, size) == size) {
+    const auto& screen = Shared<Host::Screen>();
+    const Vector2 size = screen.Size();
+    const std::pair state{screen.orientation, size};
+    if (!_panel || std::exchange(_screenState, state) == state) {
         return;
     }
-    Rect area = Shared<Host::Screen>().SafeArea();
+    Rect area = screen.SafeArea();
     if (_settings.mirrorEnabled) {
         area.x = std::max(area.x, size.x - area.width - area.x);
         area.width = size.x - 2 * area.x;

@@ -27,8 +27,8 @@ private:
 
     Settings _settings;
     Host::UiRect* _panel = nullptr;
-    /// When it was last applied; the orientation follows from it.
-    std::optional<Vector2> _screenSize;
+    /// When it was last applied.
+    std::optional<std::pair<Host::Orientation, Vector2>> _screenState;
 };
 
 } // namespace Vantrel

@@ -33,6 +33,16 @@ TEST_F(ScreenHelpersTest, TheSafeAreaSetsTheAnchorsAnewWhenTheScreenChanges) {
     }
 }
 
+TEST_F(ScreenHelpersTest, TheSafeAreaFollowsTheNotchThroughHalfATurn) {
+    Shared<Host::Screen>() = {.width = 800, .height = 400, .insetMin = {100, 0}};
+    Host::Canvas::AddTo(node);
+    const auto& panel = AddRect(node, "Panel").Add<SafeAreaLayer>().GetNode().Get<Host::UiRect>();
+    Shared<Host::Screen>() = {
+        .width = 800, .height = 400, .insetMax = {100, 0}, .orientation = Host::Orientation::LandscapeFlipped};
+    app.RunFrames();
+    EXPECT_EQ(Rect::Between(panel.AnchorMin(), panel.AnchorMax()), Rect::Between({0, 0}, {0.875f, 1}));
+}
+
 TEST_F(ScreenHelpersTest, ASafeAreaLayerWithoutARectangleRemovesItsNode) {
     node.Add<SafeAreaLayer>();
     app.RunFrames();

@@ -66,7 +66,13 @@ void EntityManager::WarnUnlessCached(std::type_index type) const {
 void EntityManager::RemoveEntity(Entity& entity, const std::function<void()>& release) {
     const Host::ScopeExit giveBack([&release] { release(); });
     _entityArray.Remove(&entity);
-    DispatchEvent(&EntityManagerObserver::OnEntityRemoved, entity);
+    try {
+        DispatchEvent(&EntityManagerObserver::OnEntityRemoved, entity);
+    } catch (...) {
+        // Or its timers would run on in the pool.
+        entity.End();
+        throw;
+    }
     entity.End();
 }
 

@@ -43,8 +43,13 @@ public:
 
     template <std::derived_from<Entity> T>
     T& CreateEntity(FunctionRef<void(T&)> initializer = [](T&) {}) {
+        return CreateEntity<T>(ComponentType::Of<T>(), initializer);
+    }
+    /// For a class that is chosen at run time. Raises unless it is a `T`.
+    template <std::derived_from<Entity> T>
+    T& CreateEntity(const ComponentType& type, std::type_identity_t<FunctionRef<void(T&)>> initializer) {
         const auto initialize = [initializer](Entity& entity) { initializer(CheckedCast<T>(entity)); };
-        return static_cast<T&>(CreateEntity(ComponentType::Of<T>(), initialize));
+        return static_cast<T&>(CreateEntity(type, initialize));
     }
 
     /// Activities run in the order they were added.

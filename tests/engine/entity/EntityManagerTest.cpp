@@ -89,9 +89,19 @@ TEST_F(EntityManagerTest, AnErrorLeavesNeitherALockNorAHalfMadeEntity) {
     EXPECT_EQ(view.Children().size(), 1U);
 }
 
+TEST_F(EntityManagerTest, AnEntityEndsThoughAnObserverOfItsRemovalFails) {
+    const auto handle = manager.AddObserver({.OnEntityRemoved = [](Entity&) { throw Host::Error("broken"); }});
+    Hen& hen = manager.CreateEntity<Hen>();
+    EXPECT_THROW(hen.Kill(), Host::Error);
+    EXPECT_THROW(hen.GetServiceLocator(), Host::ArgumentNullError);
+    EXPECT_EQ(&manager.CreateEntity<Hen>(), &hen);
+}
+
 TEST_F(EntityManagerTest, TemplatesAreFoundByAnyOfTheirBases) {
     EXPECT_EQ(manager.CreateEntity<Animal>().GetNode().Name(), "Hen");
     EXPECT_THAT([&] { manager.CreateEntity<Ghost>(); }, Testing::RaisesWith("Cannot find prefab for type"));
+    EXPECT_THROW(manager.CreateEntity<Ghost>(ComponentType::Of<Hen>(), [](Ghost&) {}), Host::InvalidCastError);
+    EXPECT_EQ(manager.Entities().size(), 1U);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "runtime/ads/AdsConfigs.h"
 
-#include "host/device/Device.h"
 #include "runtime/ads/AdsManager.h"
 #include "runtime/ads/ExtendAdsManager.h"
 #include "runtime/dialogs/DialogManager.h"
@@ -38,14 +37,6 @@ ScriptableNullAdsManagerConfig::CreateInitializer(const ServiceDependencies& ser
     const NullAdsManager::Builder builder{result, message, services.At<IAnalyticsManager>(0),
                                           services.At<IAudioManager>(1)};
     return Initializing(builder.Build(), StartUpTimeOut);
-}
-
-ConfigPointer ScriptablePlatformAdsManagerConfig::CurrentConfig() const {
-    switch (Shared<Host::Device>().platform) {
-    case Host::PlatformKind::Android: return androidConfig ? androidConfig : defaultConfig;
-    case Host::PlatformKind::Ios: return iosConfig ? iosConfig : defaultConfig;
-    default: return defaultConfig;
-    }
 }
 
 std::vector<std::type_index> ScriptablePlatformAdsManagerConfig::DependentServices() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/ads/IAdsManager.h"
+#include "runtime/services/PlatformChoice.h"
 #include "runtime/services/ServiceConfig.h"
 
 namespace Vantrel {
@@ -16,15 +17,11 @@ struct ScriptableNullAdsManagerConfig final : ScriptableAdsManagerConfig {
 };
 
 /// Chooses by the kind of device; a missing one falls back to the default. Without that, using it raises.
-struct ScriptablePlatformAdsManagerConfig final : ScriptableAdsManagerConfig {
-    std::shared_ptr<const ScriptableAdsManagerConfig> CurrentConfig() const;
+struct ScriptablePlatformAdsManagerConfig final : ScriptableAdsManagerConfig,
+                                                  PlatformChoice<ScriptableAdsManagerConfig> {
     std::vector<std::type_index> DependentServices() const override;
     std::vector<std::string> MissingPackages() const override;
     std::unique_ptr<IServiceInitializer> CreateInitializer(const ServiceDependencies& services) const override;
-
-    std::shared_ptr<const ScriptableAdsManagerConfig> defaultConfig;
-    std::shared_ptr<const ScriptableAdsManagerConfig> androidConfig;
-    std::shared_ptr<const ScriptableAdsManagerConfig> iosConfig;
 };
 
 /// Wraps what `config` builds in an `ExtendAdsManager`. Without one, using it raises.

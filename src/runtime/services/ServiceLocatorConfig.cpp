@@ -3,7 +3,6 @@
 #include "host/async/Combinators.h"
 #include "host/core/Log.h"
 #include "host/core/TypeName.h"
-#include "host/device/Device.h"
 
 #include <fmt/format.h>
 
@@ -83,17 +82,11 @@ Task<> StartAndProvide(IServiceLocator* locator, ServiceConfigs configs) {
 } // namespace
 
 ServiceConfigs ScriptablePlatformServiceLocatorConfig::Configs() const {
-    const Host::PlatformKind platform = Shared<Host::Device>().platform;
-    if (platform == Host::PlatformKind::Ios && iosConfig) {
-        return iosConfig->Configs();
-    }
-    if (platform == Host::PlatformKind::Android && androidConfig) {
-        return androidConfig->Configs();
-    }
-    if (!defaultConfig) {
+    const auto config = CurrentConfig();
+    if (!config) {
         throw Host::ArgumentNullError("defaultConfig");
     }
-    return defaultConfig->Configs();
+    return config->Configs();
 }
 
 Task<> ProvideWith(IServiceLocator& locator, const IServiceLocatorConfig& config) {

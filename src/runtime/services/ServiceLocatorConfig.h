@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/services/PlatformChoice.h"
 #include "runtime/services/ServiceConfig.h"
 #include "runtime/services/ServiceLocator.h"
 
@@ -16,12 +17,8 @@ public:
 };
 
 /// Chooses a list by the kind of device; a missing one falls back to the default.
-struct ScriptablePlatformServiceLocatorConfig final : IServiceLocatorConfig {
+struct ScriptablePlatformServiceLocatorConfig final : IServiceLocatorConfig, PlatformChoice<IServiceLocatorConfig> {
     ServiceConfigs Configs() const override;
-
-    std::shared_ptr<const IServiceLocatorConfig> defaultConfig;
-    std::shared_ptr<const IServiceLocatorConfig> androidConfig;
-    std::shared_ptr<const IServiceLocatorConfig> iosConfig;
 };
 
 /// Creates the listed services in dependency order, starts them together and, once all have started,

@@ -1,10 +1,12 @@
 #include "host/core/Clock.h"
 #include "host/sdk/SampleAdSdk.h"
 #include "runtime/ads/AdsManager.h"
+#include "runtime/ads/AutoLoadAd.h"
 #include "runtime/ads/BackgroundManager.h"
 #include "runtime/ads/BannerAdLayer.h"
 #include "runtime/ads/ExtendAdsManager.h"
 #include "runtime/ads/mediation/AppLovinAdsManager.h"
+#include "runtime/ads/mediation/BannerAdBridges.h"
 #include "runtime/content/FrameworkResources.h"
 #include "runtime/dialogs/InfoDialog.h"
 #include "runtime/dialogs/PopUp.h"
@@ -176,6 +178,33 @@ TEST_F(AdsTest, TheBannerGoesWhereItIsPutAndItsLayerMakesRoomUntilAdsAreDisabled
     EXPECT_EQ(ShowInterstitialAd(*ads).Result(), (AdOutcome{AdResult::Failed, "No ads"}));
     EXPECT_EQ(Count("[track_ad]"), 0);
     EXPECT_EQ(CloseAfter(3.1f, ShowRewardedAd(*ads)), Completed);
+}
+
+TEST_F(AdsTest, AnAdaptiveBannerAndARectangleTakeTheRoomTheyReport) {
+    ads =
+        AppLovinAdsManager::Builder{{.sdkKey = "key", .bannerAdId = "1", .rectAdId = "2", .useAdaptiveBannerAd = true}}
+            .Build();
+    Start();
+    Resize(1920, 1080);
+    for (const auto& [format, size] : {std::pair{AdFormat::Banner, Vector2{1920, 100}}, {AdFormat::Rect, {600, 500}}}) {
+        ads->SetAdVisible(format, true);
+        EXPECT_EQ(ads->GetAdSize(format), size);
+        EXPECT_EQ(Find("SampleBanner")->Get<Host::UiRect>().ScreenBounds().Size(), size);
+        ads->SetAdVisible(format, false);
+        ASSERT_FALSE(Find("SampleBanner"));
+    }
+}
+
+TEST_F(AdsTest, AWrappedBannerPassesItsEventsAndItsPlaceThrough) {
+    const auto banner = AutoLoad(std::make_unique<BaseBannerAd>(std::make_unique<AppLovinBannerAdBridge>("1", false)));
+    int loads = 0;
+    const auto handle = banner->AddObserver({.OnLoaded = [&loads] { ++loads; }});
+    banner->SetVisible(true);
+    banner->SetRelativePosition(AdPosition::Top);
+    banner->Initialize();
+    RunSeconds(5);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(CenterOf("SampleBanner"), (Vector2{480, 515}));
 }
 
 TEST_F(AdsTest, RevenueWithoutAPrecisionIsNotReported) {

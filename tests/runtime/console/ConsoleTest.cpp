@@ -1,14 +1,24 @@
+#include "host/core/Files.h"
+#include "host/device/AndroidRuntime.h"
 #include "host/device/Device.h"
+#include "host/device/Settings.h"
 #include "runtime/console/ConsoleDialog.h"
 #include "runtime/console/ConsoleManagerView.h"
 #include "runtime/content/DefaultServices.h"
 #include "runtime/content/FrameworkResources.h"
 #include "support/Harness.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 namespace Vantrel {
 namespace {
+
+struct Phone final : Host::AndroidRuntime {
+    std::string AdvertisingId() const override { return id; }
+
+    std::string id;
+};
 
 class ConsoleTest : public testing::Test, public Testing::Harness {
 protected:
@@ -36,6 +46,7 @@ protected:
         return Find("ConsoleDialog") != nullptr;
     }
 
+    Phone& phone = Host::Context::Emplace<Host::AndroidRuntime, Phone>();
     ConsoleManagerView* view = nullptr;
 };
 
@@ -46,6 +57,18 @@ TEST_F(ConsoleTest, OpensOnThreeQuickPressesAndNeverForAPlayer) {
     EXPECT_TRUE(OpensAfter({0.5f}));
     Tap("Close");
     EXPECT_FALSE(OpensAfter({0}));
+}
+
+TEST_F(ConsoleTest, OpensOnADeviceWhoseIdIsListedToTheLetter) {
+    const Testing::TemporaryFolder assets;
+    Host::ReplaceFile(assets.Path() / "settings.json", R"({"console": {"allowedDevices": ["other", "abc"]}})");
+    Shared<Host::Paths>().assets = assets.Path();
+    Shared<Host::Settings>() = Host::Settings();
+    for (const auto& [id, opens] : {std::pair{"ABC", false}, {"", false}, {"abc", true}}) {
+        phone.id = id;
+        view = &view->GetNode().AddChild().Add<ConsoleManagerView>(BuildConsoleDialog);
+        EXPECT_EQ(OpensAfter({0, 0, 0}), opens) << id;
+    }
 }
 
 TEST_F(ConsoleTest, EveryCommandHasAButtonWithinReachAndFailsAlone) {

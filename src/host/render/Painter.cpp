@@ -5,6 +5,9 @@
 namespace Host {
 namespace {
 
+/// In pixels.
+constexpr float LargestTrianglePair = 400 * 400;
+
 SDL_Color ToSdl(Color color) {
     const auto channel = [](float value) {
         return static_cast<Uint8>(RoundToInt(std::clamp(value, 0.0f, 1.0f) * 255));
@@ -86,6 +89,11 @@ void Painter::Draw(const Brush& brush, const Sprite& sprite, const Rect& rect) {
 
 void Painter::DrawFilled(const Brush& brush, const Sprite& sprite, const Rect& rect, float share, bool isRadial) {
     share = std::clamp(share, 0.0f, 1.0f);
+    if (!isRadial && sprite.IsNineSlice()) {
+        const float ends = std::min(rect.height, rect.width);
+        Draw(brush, sprite, {rect.x, rect.y, share > 0 ? ends + (rect.width - ends) * share : 0, rect.height});
+        return;
+    }
     const Patch& patch = PatchFor(brush, sprite, rect);
     if (!isRadial) {
         const auto cut = [share](Rect whole) { return Rect{whole.x, whole.y, whole.width * share, whole.height}; };
@@ -143,9 +151,17 @@ const Patch& Painter::PatchFor(const Brush& brush, const Sprite& sprite, const R
 void Painter::AddQuad(const Brush& brush, const Patch& patch, const Rect& from, const Rect& to) {
     const Vector2 min{std::max(from.x, patch.area.x), std::max(from.y, patch.area.y)};
     const Vector2 max{std::min(from.Max().x, patch.area.Max().x), std::min(from.Max().y, patch.area.Max().y)};
-    if (min.x < max.x && min.y < max.y) {
-        AddFan(brush, patch, std::array{min, Vector2{max.x, min.y}, max, Vector2{min.x, max.y}}, from, to);
+    if (min.x >= max.x || min.y >= max.y) {
+        return;
     }
+    std::array corners{min, Vector2{max.x, min.y}, max, Vector2{min.x, max.y}};
+    // SDL's software renderer overflows on large triangles, but copies a quad that is cut from its top left.
+    // It rounds such a copy to whole pixels, so the small ones are better off as they are.
+    const Rect onScreen = brush.toScreen.Bounds(to);
+    if (onScreen.width * onScreen.height > LargestTrianglePair) {
+        std::ranges::reverse(corners);
+    }
+    AddFan(brush, patch, corners, from, to);
 }
 
 void Painter::AddFan(const Brush& brush, const Patch& patch, std::span<const Vector2> corners, const Rect& from,

@@ -101,7 +101,7 @@ Button& AddHubButton(Node& canvas, const char* name, Tone tone, std::string_view
 
 void BuildSplash(Node& scene, const std::function<Task<>()>& startServices) {
     Node& canvas = AddCanvas(scene);
-    AddTitle(canvas);
+    AddImage(AddTitle(canvas), "portraits/hero-cheer", Place::At({-360, -120}, {380, 420}));
     Host::TextStyle style = Outlined(64);
     style.align = Host::TextAlign::Left;
     canvas.Add<SplashScene>(AddLabel(canvas, "LOADING", style, Place::At(Anchor::Bottom, {130, 100}, {500, 90})),
@@ -140,8 +140,7 @@ void BuildMenu(Node& scene) {
          &MenuScene::OnSettingsButtonPressed);
     Wire(AddRoundButton(canvas, "RateUs", Tone::Blue, "rate", {-240, -90}, Anchor::TopRight), menu,
          &MenuScene::OnRateButtonPressed);
-    GoldBar& goldBar = AddGoldBar(canvas, Anchor::TopLeft, {210, -80});
-    goldBar.PlusPressed.Connect(menu, [&menu] { menu.OnShopButtonPressed(); });
+    WireShop(AddGoldBar(canvas, Anchor::TopLeft, {210, -80}), menu);
     AddVersion(canvas);
 }
 

@@ -91,12 +91,14 @@ Label& AddCounter(Node& parent, std::string_view icon, const Place& place) {
     return AddLabel(pill, "0", Outlined(46), Place::Fill({42, 4}, {22, 0}));
 }
 
-GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position) {
+GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position, bool hasPlus) {
     Button& bar = AddPictureButton(parent, "GoldBar", {}, Place::At(anchor, position, {300, 110}));
     auto& goldBar = bar.GetNode().Add<GoldBar>(AddCounter(bar.GetNode(), "coin", Place::At({-22, 0}, {256, 70})));
     Wire(bar, goldBar, &GoldBar::OnGoldBarButtonPressed);
-    Wire(AddRoundButton(bar.GetNode(), "Plus", Tone::Green, "plus", {-26, 0}, Anchor::Right, 80), goldBar,
-         &GoldBar::OnPlusButtonPressed);
+    if (hasPlus) {
+        Wire(AddRoundButton(bar.GetNode(), "Plus", Tone::Green, "plus", {-26, 0}, Anchor::Right, 80), goldBar,
+             &GoldBar::OnPlusButtonPressed);
+    }
     return goldBar;
 }
 
@@ -118,7 +120,9 @@ Host::TextField& AddTextField(Node& parent, const Place& place, std::string plac
 }
 
 void AddSunburst(Node& parent, float size, Vector2 position) {
-    Node& rays = AddImage(parent, "ui/sunburst", Place::At(position, {size, size})).GetNode();
+    Image& image = AddImage(parent, "ui/sunburst", Place::At(position, {size, size}));
+    image.SetColor({1, 0.8f, 0.35f});
+    Node& rays = image.GetNode();
     Host::Tween(rays).Then(RotateTo(rays, -360, 24).With(Host::Ease::Linear)).Loop();
 }
 

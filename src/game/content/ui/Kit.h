@@ -53,7 +53,7 @@ Button& AddCloseButton(Node& panel);
 
 /// A pill with an icon on its left end.
 Label& AddCounter(Node& parent, std::string_view icon, const Place& place);
-GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position);
+GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position, bool hasPlus = true);
 /// Empty stars side by side. Returns the lit ones that lie over them.
 std::vector<Node*> AddStars(Node& parent, int count, float size, Vector2 position = {});
 Host::TextField& AddTextField(Node& parent, const Place& place, std::string placeholder);
@@ -76,6 +76,14 @@ void Wire(Button& button, Owner& owner, Handler handler, Arguments... arguments)
             std::invoke(handler, owner, arguments...).Detach();
         }
     });
+}
+
+/// Makes both the bar and its plus lead to the shop.
+template <class Screen>
+void WireShop(GoldBar& goldBar, Screen& screen) {
+    for (auto* pressed : {&goldBar.GoldBarPressed, &goldBar.PlusPressed}) {
+        pressed->Connect(screen, [&screen] { screen.OnShopButtonPressed(); });
+    }
 }
 
 /// Registers a dialog's layout where `ScreenKit::Create` looks for it.

@@ -66,8 +66,7 @@ BuyGunButton AddBuyGunButton(Node& hud) {
 
 BossStats& AddBossStats(Node& hud) {
     Node& bar = AddImage(hud, "ui/bar-back", ProgressBar).GetNode();
-    Image& health = AddImage(bar, "ui/bar-fill", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left});
-    health.SetColor({1, 0.35f, 0.35f});
+    Image& health = AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left});
     BossStats::View view{.avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-45, 24}, {130, 130})).Add<Image>(),
                          .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
                          .healthBar = health.GetNode()};
@@ -182,9 +181,7 @@ void BuildLevel(Node& scene) {
     auto& flow = canvas.Add<LevelScene>(
         LevelScene::View{level, hud, goldBar, banner, loading, tutorial, std::move(gifts), gunGift});
     Wire(pause, flow, &LevelScene::OnPauseButtonPressed);
-    for (auto* pressed : {&goldBar.GoldBarPressed, &goldBar.PlusPressed}) {
-        pressed->Connect(flow, [&flow] { flow.OnShopButtonPressed(); });
-    }
+    WireShop(goldBar, flow);
 }
 
 } // namespace

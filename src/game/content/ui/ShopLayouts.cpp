@@ -69,8 +69,8 @@ Node& AddGoldPage(Node& panel) {
     for (std::size_t index = 0; index < GoldShopLayer::PackCount; ++index) {
         Button& button = Packs.AddCard(page, "Pack", index);
         Node& card = button.GetNode();
-        AddImage(card, fmt::format("icons/gold-{}", index), Place::At({-85, 48}, {190, 160}));
-        packs.push_back({button, AddLabel(card, "", Ink(58), Place::At({92, 48}, {165, 90}))});
+        AddImage(card, fmt::format("icons/gold-{}", index), Place::At({-92, 48}, {170, 150}));
+        packs.push_back({button, AddLabel(card, "", Ink(54), Place::At({88, 48}, {165, 90}))});
         AddPriceTag(card, Tone::Green, "FREE");
     }
     Button& watchAd = AddPictureButton(page, "WatchAd", "ui/card-selected", Place::At({612, -75}, {364, 616}));
@@ -98,7 +98,7 @@ Node& AddBestOfferPage(Node& panel) {
         Node& card = button.GetNode();
         offers.push_back({.button = button,
                           .icon = AddBoosterIcon(card, Place::At({-130, 48}, {140, 140})),
-                          .descriptionText = AddLabel(card, "", Ink(32), Place::At({72, 12}, {255, 84})),
+                          .descriptionText = AddLabel(card, "", Ink(46), Place::At({72, 20}, {255, 84})),
                           .amountText = AddLabel(card, "", Ink(60), Place::At({72, 92}, {255, 76})),
                           .costText = AddPriceTag(card, Tone::Green, "", "coin")});
     }
@@ -125,9 +125,9 @@ void BuildShop(Node& root) {
     Node& panel = AddPanel(root, "SHOP", {1700, 880});
     const ShopDialog::View view{.tabItems = {AddTab(panel, "GoldTab", -622), AddTab(panel, "BestOfferTab", -270)},
                                 .pages = {&AddGoldPage(panel), &AddBestOfferPage(panel)},
-                                .goldBar = AddGoldBar(panel, Anchor::Center, {600, 305}),
-                                .heartText = AddCounter(panel, "heart", Place::At({80, 305}, {180, 70})),
-                                .shieldText = AddCounter(panel, "shield", Place::At({310, 305}, {180, 70}))};
+                                .goldBar = AddGoldBar(panel, Anchor::Center, {660, 305}, false),
+                                .heartText = AddCounter(panel, "heart", Place::At({130, 305}, {180, 70})),
+                                .shieldText = AddCounter(panel, "shield", Place::At({370, 305}, {180, 70}))};
     Wire(AddCloseButton(panel), root.Add<ShopDialog>(panel, view), &ShopDialog::OnBtnMenuClicked);
 }
 
@@ -223,7 +223,7 @@ void BuildNewOutfit(Node& root) {
 
 void BuildBoosterBuy(Node& root) {
     Node& panel = AddPanel(root, "SUPPLIES", {1100, 680});
-    AddGoldBar(panel, Anchor::Bottom, {0, 95});
+    AddGoldBar(panel, Anchor::Bottom, {25, 95}, false);
     constexpr Grid Tiers{3, 1, {310, 400}, {0, 40}};
     std::vector<BoosterBuyItem> items;
     for (std::size_t index = 0; index < Tiers.columns; ++index) {

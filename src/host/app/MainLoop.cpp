@@ -1,5 +1,6 @@
 #include "host/app/MainLoop.h"
 
+#include "host/core/Clock.h"
 #include "host/device/Device.h"
 #include "host/device/Screen.h"
 #include "host/input/Input.h"
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <thread>
 
 namespace Host {
@@ -127,6 +129,8 @@ void RunMainLoop(Application& application) {
         const Seconds elapsed = Stopwatch::now() - lastFrame;
         const Seconds step = elapsed < period * 1.5f ? period : elapsed;
         lastFrame += std::chrono::duration_cast<Stopwatch::duration>(step);
+        // The stopwatch stands still while the machine sleeps, and the calendar must not. The frame adds the step back.
+        Shared<Clock>().SetUnixTime(std::time(nullptr) - static_cast<std::int64_t>(step.count()));
         application.RunFrame(step.count());
         std::this_thread::sleep_until(lastFrame + std::chrono::duration_cast<Stopwatch::duration>(period));
     }

@@ -1,0 +1,13 @@
+# The game looks for ../share/brasswick/assets from its own folder, so a prefix can be moved as a whole.
+install(TARGETS brasswick RUNTIME DESTINATION bin)
+install(DIRECTORY assets DESTINATION share/brasswick
+    PATTERN editor.json EXCLUDE)
+install(FILES assets/art/ui/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME brasswick.svg)
+
+# Written while installing, since `--prefix` is known only then and its bin/ need not be on the path.
+install(CODE "
+    cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE program)
+    cmake_path(APPEND program bin brasswick)
+    configure_file([[${PROJECT_SOURCE_DIR}/packaging/brasswick.desktop.in]] [[${PROJECT_BINARY_DIR}/brasswick.desktop]] @ONLY)
+")
+install(FILES ${PROJECT_BINARY_DIR}/brasswick.desktop DESTINATION share/applications)

@@ -72,6 +72,7 @@ void OpenLink(const std::string& name) {
     Shared<Host::Device>().openUrl(Shared<Host::Settings>().Text("links/" + name));
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<> Run(Vantrel::Dialog& dialog) {
     co_await dialog.Show();
     co_await Wait(dialog);

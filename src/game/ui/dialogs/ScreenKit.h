@@ -92,6 +92,7 @@ Task<> Run(Vantrel::Dialog& dialog);
 
 /// The same, for its result.
 template <class T>
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): its owner
 Task<T> Ask(Vantrel::ResultDialog<T>& dialog) {
     co_await Run(dialog);
     co_return dialog.Result();

@@ -65,9 +65,9 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement{nullptr, &sqlite3_finalize};
 };
 
-std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const fs::path& file, int flags) {
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const std::string& name, int flags) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+    const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(handle, &sqlite3_close);
     Check(handle, code);
     // The folder's lock already keeps others out, and without shared memory the file opens on a full disk too.
@@ -75,6 +75,17 @@ std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const fs::path& file, int flags
     // A file that turns out to be damaged must be set aside exactly as it was found.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return database;
+}
+
+/// Opens a file so that SQLite neither locks it nor makes a journal beside it.
+auto OpenUntouched(const fs::path& file) {
+    std::string address = "file:";
+    for (const char byte : file.string()) {
+        address += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    // An immutable file's journal is ignored, and that of a game that was killed holds its latest progress.
+    address += fs::exists(file.string() + "-wal") ? "?vfs=unix-none" : "?immutable=1";
+    return Open(address, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 } // namespace
@@ -163,8 +174,19 @@ void KeyValueStore::Load() {
 }
 
 void KeyValueStore::ReadEntries(const fs::path& file) {
+    try {
+        ReadEntries(Open(file, SQLITE_OPEN_READWRITE));
+    } catch (const DatabaseError& error) {
+        if (error.IsDamage()) {
+            throw;
+        }
+        // The disk may be read-only.
+        ReadEntries(OpenUntouched(file));
+    }
+}
+
+void KeyValueStore::ReadEntries(const Database& database) {
     _entries.clear();
-    const Database database = Open(file, SQLITE_OPEN_READWRITE);
     if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Column(0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
     }

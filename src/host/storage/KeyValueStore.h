@@ -34,6 +34,7 @@ private:
 
     void Load();
     void ReadEntries(const std::filesystem::path& file);
+    void ReadEntries(const Database& database);
     void SetAside() const;
     void RestoreGoodCopy() const;
     void Write();

@@ -6,6 +6,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/Throws.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,35 @@
 
 namespace Host {
 namespace {
+
+/// While it lives, this process can read the folder but write nothing in it.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
+        SetModes(0555);
+        // Modes mean nothing to the superuser.
+        EXPECT_TRUE(_user != 0 || seteuid(Nobody) == 0);
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(_user), 0);
+        SetModes(0755);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    static constexpr uid_t Nobody = 65534;
+
+    void SetModes(mode_t mode) const {
+        chmod(_folder.c_str(), mode);
+        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
+            chmod(entry.path().c_str(), mode);
+        }
+    }
+
+    std::filesystem::path _folder;
+    uid_t _user = geteuid();
+};
 
 struct KeyValueStoreTest : testing::Test {
     Testing::LogWatch log;
@@ -82,6 +112,32 @@ TEST_F(KeyValueStoreTest, TheGoodCopyTakesOverOnAFullDiskToo) {
     EXPECT_EQ(gold, "7");
     EXPECT_EQ(log.TakeErrors("is damaged"), 1);
     EXPECT_EQ(KeyValueStore(folder).Get("gold"), "7");
+}
+
+TEST_F(KeyValueStoreTest, AReadOnlySaveIsPlayedFromAndWrittenOnceThatIsAllowed) {
+    KeyValueStore running(folder);
+    running.Set("gold", "7");
+    running.Commit();
+    for (const bool wasClosed : {false, true}) {
+        const Testing::TemporaryFolder copy;
+        std::filesystem::copy(folder, copy.Path());
+        if (wasClosed) {
+            KeyValueStore(copy.Path()).Set("gold", "7");
+        }
+        ASSERT_NE(exists(copy.Path() / "save.db-wal"), wasClosed);
+        {
+            std::optional<ReadOnlyFolder> readOnly(copy.Path());
+            KeyValueStore store(copy.Path());
+            EXPECT_EQ(store.Get("gold"), "7");
+            store.Set("stars", "3");
+            store.Commit();
+            EXPECT_EQ(log.TakeErrors("Cannot write the save"), 1);
+            readOnly.reset();
+        }
+        const KeyValueStore store(copy.Path());
+        EXPECT_EQ(store.Get("gold"), "7");
+        EXPECT_EQ(store.Get("stars"), "3");
+    }
 }
 
 TEST_F(KeyValueStoreTest, ASecondCopyOfTheGameIsRefused) {

@@ -26,12 +26,12 @@ std::string KeysOf(Beat beat) {
 
 } // namespace
 
-void Beat::Play(LevelRig& rig) const {
-    rig.SetKey(Host::Key::LeftArrow, direction < 0);
-    rig.SetKey(Host::Key::RightArrow, direction > 0);
-    rig.SetKey(Host::Key::UpArrow, jumps);
-    rig.SetKey(Host::Key::Space, fires);
-    rig.RunFrames(Frames);
+void Beat::Play(Host::Pilot& pilot) const {
+    Host::Pilot::SetKey(Host::Key::LeftArrow, direction < 0);
+    Host::Pilot::SetKey(Host::Key::RightArrow, direction > 0);
+    Host::Pilot::SetKey(Host::Key::UpArrow, jumps);
+    Host::Pilot::SetKey(Host::Key::Space, fires);
+    pilot.RunFrames(Frames);
 }
 
 Route LoadRoute(int number) {

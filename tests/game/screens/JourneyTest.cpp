@@ -1,0 +1,305 @@
+#include "game/content/ui/Layouts.h"
+#include "game/levels/Route.h"
+#include "game/screens/Player.h"
+#include "game/ui/shops/ShopGunDialog.h"
+#include "host/device/Device.h"
+#include "host/scene/Resources.h"
+#include "host/sdk/SampleAdSdk.h"
+
+namespace App {
+namespace {
+
+using Host::Key;
+using Testing::Player;
+
+struct JourneyTest : testing::Test, Player {
+    static IBoosterManager& Stock() { return Level().CharacterManager().BoosterManager(); }
+    static BoosterType GunInHand() { return Find("Fire")->Get<ButtonController>().GunType(); }
+
+    void Hold(Key key, float seconds) {
+        SetKey(key, true);
+        RunSeconds(seconds);
+        SetKey(key, false);
+        RunFrames();
+    }
+};
+
+TEST_F(JourneyTest, AFirstRunLeadsToTheSecondLevelAndARestartKeepsItsWinnings) {
+    AwaitNode("NextStep");
+    // The level runs under the tutorial, and the route counts from its first frame.
+    for (const Testing::Beat beat : Testing::LoadRoute(1)) {
+        if (Find("NextStep")) {
+            Touch(Host::PointerEvent::Phase::Down, CenterOf("NextStep"));
+            Touch(Host::PointerEvent::Phase::Up, CenterOf("NextStep"));
+        }
+        beat.Play(*this);
+    }
+    Testing::Beat{}.Play(*this);
+    WatchAd();
+    AwaitNode("Next");
+    const int collected = Gold();
+    EXPECT_GT(collected, 0);
+
+    RunSeconds(0.5f);
+    for (int tap = 0; tap < 3; ++tap) {
+        Tap("Next");
+    }
+    const int won = collected + 2 * Constant::REWARD_COIN_COMPLETE_LEVEL;
+    EXPECT_EQ(Gold(), won);
+    Press("LoseIt");
+    AwaitNode("Play");
+    EXPECT_TRUE(Shows("LEVEL 2"));
+
+    Restart();
+    AwaitNode("Settings");
+    EXPECT_EQ(Gold(), won);
+    EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 1);
+    EXPECT_EQ(Inject<ILevelService>()->GetStar(0), 3);
+}
+
+TEST_F(JourneyTest, AFailedLevelIsRevivedForGoldThenForAnAdAndAtLastRetried) {
+    StartLevel(1, 150);
+    Fall();
+    AwaitNode("Pay");
+    RunSeconds(0.5f);
+    Tap("Pay");
+    Tap("Pay");
+    RunSeconds(1);
+    EXPECT_EQ(Gold(), 50);
+    EXPECT_EQ(Level().GetState(), LevelView::State::Playing);
+
+    Fall();
+    Press("Pay");
+    ASSERT_TRUE(Find("GoldTab")) << "too little gold leads to the shop";
+    RunSeconds(6);
+    Press("Close");
+    Press("WatchAd");
+    WatchAd();
+    EXPECT_EQ(Gold(), 50);
+    EXPECT_EQ(Level().GetState(), LevelView::State::Playing);
+    EXPECT_FALSE(Level().IsPaused());
+
+    Fall();
+    WatchAd();
+    Press("Retry");
+    Press("Play");
+    EXPECT_EQ(LevelNumber(), 1);
+    EXPECT_EQ(Level().GetState(), LevelView::State::Playing);
+}
+
+TEST_F(JourneyTest, RevivingBeforeTheBossWasHitResumesTheFight) {
+    StartLevel(9, 100);
+    Fall();
+    Press("Pay");
+    RunSeconds(3);
+
+    EXPECT_EQ(Level().GetState(), LevelView::State::Playing);
+    EXPECT_GT(Scene().FindBelow<BossStats>()->Health(), 0);
+    EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 9);
+}
+
+TEST_F(JourneyTest, AnOutfitIsRefusedThenBoughtAndStaysOn) {
+    GoToMenu();
+    Press("Skins");
+    Press("Buy4");
+    EXPECT_TRUE(Shows("Not enough coin!"));
+    Press("Ok");
+    Press("GoldBar");
+    Press("Pack2");
+    Press("Close");
+    Press("Buy4");
+    EXPECT_EQ(Gold(), 4500 - 3000);
+    Press("Skin4");
+    EXPECT_TRUE(Shows("+ 15% coin reward win / level") || Shows("+ 10% coin reward win / level"));
+
+    Restart();
+    AwaitNode("Settings");
+    EXPECT_EQ(Inject<ICharacterSkinManager>()->CurrentSkin(), CharacterSkin::Dino);
+}
+
+TEST_F(JourneyTest, ABoughtGunIsTakenUpFiredEmptyAndGivesWayToTheNext) {
+    StartLevel(1, 400);
+    Press("BuyGun");
+    Press("BestOfferTab");
+    Press("Gun0");
+    Press("Gun1");
+    Press("Close");
+    EXPECT_EQ(Gold(), 0);
+    ASSERT_EQ(GunInHand(), BoosterType::Gun3);
+    Press("SwapGun");
+    ASSERT_EQ(GunInHand(), BoosterType::Gun1);
+
+    for (int shot = 0; shot < 100 && GunInHand() == BoosterType::Gun1; ++shot) {
+        Hold(Key::Space, 0.3f);
+    }
+    EXPECT_EQ(GunInHand(), BoosterType::Gun3);
+    EXPECT_EQ(Inject<IShopBoosterManager>()->GetBulletsByGun(BoosterType::Gun1).count, 0);
+}
+
+TEST_F(JourneyTest, BulletsAreNotSoldForAGunWithoutLimit) {
+    GoToMenu(100);
+    Inject<IShopBoosterManager>()->SetBulletsByGun(BoosterType::Gun1, Bullets::Unlimited);
+    Press("Shop");
+    Press("BestOfferTab");
+    Press("Gun0");
+    EXPECT_EQ(Gold(), 100);
+}
+
+TEST_F(JourneyTest, OnlyAnAdWatchedToItsEndPays) {
+    GoToMenu();
+    Press("Bonus");
+    WatchAd(0.5f);
+    Press("Ok");
+    EXPECT_EQ(Gold(), 0);
+
+    Press("Bonus");
+    WatchAd();
+    EXPECT_EQ(Gold(), Constant::REWARD_WATCH_ADS);
+
+    Host::SampleAdSdk::Instance().SetBehaviour(Host::SampleAdSdk::Behaviour::FailToShow);
+    Press("Bonus");
+    Press("Ok");
+    EXPECT_EQ(Gold(), Constant::REWARD_WATCH_ADS);
+}
+
+TEST_F(JourneyTest, TheGunGiftPausesTheLevelForItsAd) {
+    StartLevel(1);
+    Press("Gift2");
+    EXPECT_TRUE(Level().IsPaused());
+    WatchAd();
+    EXPECT_FALSE(Level().IsPaused());
+    EXPECT_EQ(GunInHand(), BoosterType::Gun2);
+    EXPECT_EQ(Stock().GetBulletsByGun(BoosterType::Gun2).count, 15);
+}
+
+TEST_F(JourneyTest, ClosingTheGameOverADialogOrAnAdKeepsTheCollectedCoins) {
+    for (const char* button : {"Pause", "Gift0"}) {
+        AwaitNode("Hud");
+        Await([] { return !Level().IsPaused(); }, "the level");
+        while (Find("NextStep")) {
+            Press("NextStep");
+        }
+        const int before = Gold();
+        Hold(Key::RightArrow, 3);
+        const int shown = Scene().FindBelow<GoldBar>()->Amount();
+        ASSERT_GT(shown, before);
+        Press(button);
+
+        Restart();
+        AwaitNode("Hud");
+        EXPECT_EQ(Gold(), shown) << button;
+    }
+}
+
+TEST_F(JourneyTest, TheOnScreenControlsWorkUnderTwoFingersAndThePauseMenuLeaves) {
+    StartLevel(1);
+    const Vector3 start = Level().CharacterManager().Position();
+    Touch(Host::PointerEvent::Phase::Down, CenterOf("Right"), 0);
+    Touch(Host::PointerEvent::Phase::Down, CenterOf("Jump"), 1);
+    RunSeconds(0.3f);
+    EXPECT_GT(Level().CharacterManager().Position().x, start.x + 0.5f);
+    EXPECT_GT(Level().CharacterManager().Position().y, start.y + 0.5f);
+    Touch(Host::PointerEvent::Phase::Up, CenterOf("Right"), 0);
+    Touch(Host::PointerEvent::Phase::Up, CenterOf("Jump"), 1);
+
+    Press("Pause");
+    const float time = Level().ElapsedTime();
+    Press("Music");
+    EXPECT_FALSE(Inject<Vantrel::IAudioManager>()->IsMusicEnabled());
+    EXPECT_EQ(Level().ElapsedTime(), time);
+    Press("Quit");
+    WatchAd();
+    AwaitNode("Settings");
+}
+
+TEST_F(JourneyTest, TheMapWaitsForANetworkAndKeepsLockedLevelsShut) {
+    GoToMenu();
+    Shared<Host::Device>().reachability = Host::Reachability::NotReachable;
+    Press("Play");
+    Press("Retry");
+    ASSERT_TRUE(Find("Retry"));
+    Shared<Host::Device>().reachability = Host::Device().reachability;
+    Press("Retry");
+    Press("Level3");
+    RunSeconds(1);
+    EXPECT_EQ(Scene().Name(), MapSceneName);
+}
+
+TEST_F(JourneyTest, FewerThanFiveStarsLeadToAFeedbackMail) {
+    GoToMenu();
+    std::vector<std::string> opened;
+    Shared<Host::Device>().openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+    Press("RateUs");
+    Press("Star3");
+    Press("Rate");
+    AwaitNode("Send");
+    Shared<Host::Input>().AddText("More fish & chips");
+    Press("Send");
+
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_TRUE(opened[0].starts_with("mailto:") && opened[0].ends_with("More%20fish%20%26%20chips")) << opened[0];
+}
+
+TEST_F(JourneyTest, TheRemoveAdsItemSwitchesBreaksOffForGood) {
+    GoToMenu();
+    Inject<Vantrel::IStoreManager>()->AddBalance("remove_ads", 1);
+    for (int run = 0; run < 2; ++run) {
+        RunSeconds(1);
+        const auto shown = ShowInterstitialAd(*Inject<Vantrel::IAdsManager>());
+        RunSeconds(1);
+        EXPECT_TRUE(shown.IsDone());
+        Restart();
+        AwaitNode("Settings");
+    }
+}
+
+TEST_F(JourneyTest, TheDialogsThatNoScreenOpensWorkWhenHosted) {
+    StartLevel(1, 300);
+    const int hearts = Stock().GetStackableBooster(BoosterType::Heart);
+    Scene().FindBelow<LevelScene>()->ShowBeginBoosterDialog().Detach();
+    Press("WatchAd");
+    WatchAd();
+    EXPECT_EQ(Stock().GetStackableBooster(BoosterType::Heart), hearts + 1);
+
+    auto& shop =
+        Shared<Host::Resources>().Instantiate(DialogPath(ShopGunDialog::Name), *Find("Canvas")).Get<ShopGunDialog>();
+    std::vector<std::pair<BoosterType, int>> sold;
+    shop.OnBuySuccess.Connect(shop, [&sold](BoosterType gun, int bullets) { sold.emplace_back(gun, bullets); });
+    shop.Show().Detach();
+    Press("Gun2");
+    EXPECT_EQ(sold, (std::vector{std::pair{BoosterType::Gun2, 30}}));
+    EXPECT_EQ(Gold(), 100);
+}
+
+TEST_F(JourneyTest, TheControlsThatNoScreenUsesWorkWhenHosted) {
+    StartLevel(1);
+    Node& canvas = *Find("Canvas");
+    Stock().SetStackableBooster(BoosterType::Gun1, 5);
+    Stock().SetStackableBooster(BoosterType::Gun4, 5);
+    Content::AddSelectGunController(canvas, Stock());
+    Press("SelectGun1");
+    Press("SelectGun2");
+    EXPECT_EQ(GunInHand(), BoosterType::Gun1) << "an empty gun is not taken up";
+
+    const auto& joystick = Content::AddJoystick(canvas);
+    RunFrames();
+    Touch(Host::PointerEvent::Phase::Down, {300, 300});
+    RunFrames();
+    EXPECT_LT(joystick.Direction().Length(), 0.01f);
+    Touch(Host::PointerEvent::Phase::Move, {900, 300});
+    RunFrames();
+    Touch(Host::PointerEvent::Phase::Move, {700, 300});
+    RunFrames();
+    EXPECT_NEAR(joystick.Direction().x, -1, 0.01f) << "it has followed the finger";
+    Touch(Host::PointerEvent::Phase::Up, {700, 300});
+
+    Content::AddTestLayer(canvas, {.map = true});
+    RunFrames();
+    Shared<Host::Input>().AddText("12");
+    Press("Go");
+    AwaitNode("Play");
+    EXPECT_EQ(LevelNumber(), 12);
+}
+
+} // namespace
+} // namespace App

@@ -101,20 +101,20 @@ TEST_F(JourneyTest, RevivingBeforeTheBossWasHitResumesTheFight) {
 TEST_F(JourneyTest, AnOutfitIsRefusedThenBoughtAndStaysOn) {
     GoToMenu();
     Press("Skins");
-    Press("Buy4");
+    Press("Buy5");
     EXPECT_TRUE(Shows("Not enough coin!"));
     Press("Ok");
     Press("GoldBar");
     Press("Pack2");
     Press("Close");
-    Press("Buy4");
-    EXPECT_EQ(Gold(), 4500 - 3000);
-    Press("Skin4");
-    EXPECT_TRUE(Shows("+ 15% coin reward win / level") || Shows("+ 10% coin reward win / level"));
+    Press("Buy5");
+    EXPECT_EQ(Gold(), 0);
+    Press("Skin5");
+    EXPECT_TRUE(Shows("+ 15% coin reward win / level"));
 
     Restart();
     AwaitNode("Settings");
-    EXPECT_EQ(Inject<ICharacterSkinManager>()->CurrentSkin(), CharacterSkin::Dino);
+    EXPECT_EQ(Inject<ICharacterSkinManager>()->CurrentSkin(), CharacterSkin::Pig);
 }
 
 TEST_F(JourneyTest, ABoughtGunIsTakenUpFiredEmptyAndGivesWayToTheNext) {

@@ -26,3 +26,7 @@ if(BRASSWICK_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(BRASSWICK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()

@@ -13,6 +13,8 @@ constexpr std::string_view Blanks = " \t\n\v\f";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 /// After one of these a slash opens a pattern; after anything else it divides.
 constexpr std::string_view BeforePattern = "=~(,:[";
+/// Of blocks and of strings within strings, which are walked by recursion.
+constexpr int DeepestNesting = 100;
 
 std::string_view Trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
@@ -123,18 +125,21 @@ private:
     }
 
     void SkipInterpolation() {
+        Descend();
         for (int depth = 1; depth > 0 && !_rest.empty();) {
             if (!SkipString()) {
                 const char character = Take(1).front();
                 depth += (character == '{') - (character == '}');
             }
         }
+        --_nesting;
     }
 
     void OpenBlock() {
         if (Statement().empty()) {
             Refuse(_line, "a block's name must stand on the line of its brace");
         }
+        Descend();
         _block = &Add<GradleNode>(Statement(), _origin);
         StartStatement(false);
     }
@@ -145,7 +150,14 @@ private:
         }
         EndStatement();
         _block = _block->Parent();
+        --_nesting;
         StartStatement(true);
+    }
+
+    void Descend() {
+        if (++_nesting > DeepestNesting) {
+            Refuse(_line, "this is nested too deeply");
+        }
     }
 
     void EndStatement() {
@@ -188,6 +200,7 @@ private:
     std::string _buffer;
     IGradleNode::Origin _origin;
     int _line = 1;
+    int _nesting = 0;
 };
 
 } // namespace

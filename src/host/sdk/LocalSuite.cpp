@@ -7,6 +7,7 @@
 #include "host/core/Log.h"
 #include "host/core/LogFile.h"
 #include "host/core/Parse.h"
+#include "host/core/ParseJson.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -150,7 +151,7 @@ private:
         if (file_size(file, unreadable) > LogFile::MostBytes && !unreadable) {
             throw FileError(file.string(), "too large");
         }
-        const Json json = Json::parse(ReadFile(file), nullptr, false);
+        const Json json = ParseJson(ReadFile(file), /*raisesForBadSyntax=*/false);
         if (!json.is_object() || !std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_primitive))) {
             throw FileError(file.string(), "expected a JSON object of plain values");
         }

@@ -3,6 +3,7 @@
 #include "host/core/Context.h"
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
+#include "host/core/ParseJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -191,7 +192,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path) 
 SkeletonData SkeletonData::Parse(std::string_view text, const std::string& file) {
     Reader reader;
     try {
-        SkeletonData data = reader.Read(Json::parse(text));
+        SkeletonData data = reader.Read(ParseJson(text));
         data.file = file;
         return data;
     } catch (const std::exception& error) {

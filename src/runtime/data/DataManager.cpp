@@ -1,5 +1,6 @@
 #include "runtime/data/DataManager.h"
 
+#include "host/core/ParseJson.h"
 #include "host/storage/KeyValueStore.h"
 
 #include <fmt/core.h>
@@ -14,7 +15,7 @@ void JsonDataManager::ReadEntry(const std::string& key, FunctionRef<void(const J
         return;
     }
     try {
-        read(Json::parse(text));
+        read(Host::ParseJson(text));
     } catch (const std::exception& error) {
         throw Host::Error(fmt::format("Cannot read the stored record \"{}\": {}", key, error.what()));
     }

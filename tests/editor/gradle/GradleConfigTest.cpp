@@ -29,6 +29,16 @@ TEST_F(GradleConfigTest, PrintsAScriptWithItsMeaningAndThenTheSameAgain) {
     }
 }
 
+TEST_F(GradleConfigTest, RefusesNestingThatWouldOverflowTheStack) {
+    for (const char* opening : {"a {", "\"${"}) {
+        std::string script;
+        while (script.size() < 600'000) {
+            script += opening;
+        }
+        EXPECT_THAT([&] { GradleConfig(Write("script", script)); }, Testing::RaisesWith("nested too deeply"));
+    }
+}
+
 TEST_F(GradleConfigTest, RefusesWhatItWouldDamageAndGivesTheLine) {
     for (const std::string& script : {"a\n}\n"s, "a\n{\n}\n"s, "a\nb {\nc\n"s, "a\nb 'c\nd'\n"s, "a\n/* b\n"s,
                                       "a\nb \"${c\n"s, "a\nb $/c/$\n"s, "a\nb\0c\n"s}) {

@@ -54,7 +54,8 @@ TEST_F(DataManagerTest, TheDefaultCountsOnlyWithoutAnEntry) {
 }
 
 TEST_F(DataManagerTest, UnreadableTextNamesItsKeyAndStays) {
-    for (const char* text : {"{\"volume\":", "[]", R"({"volume":"loud"})", R"({"volume":1e300})",
+    const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
+    for (const char* text : {deep.c_str(), "{\"volume\":", "[]", R"({"volume":"loud"})", R"({"volume":1e300})",
                              R"({"tools":{"Awl":1}})", R"({"tools":{"Axe":3000000000}})"}) {
         store.Set("my_shed", text);
         EXPECT_THAT([&] { data.Get("shed", shed); }, Testing::RaisesWith("\"my_shed\"")) << text;

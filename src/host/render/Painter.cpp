@@ -24,6 +24,13 @@ Rect Whole(const Sprite& sprite) {
     return Rect::Between({}, sprite.Size());
 }
 
+/// Into how many pieces a side of that many pixels is cut.
+int PieceCount(float pixels) {
+    constexpr float LongestSide = 256;
+    constexpr float MostPieces = 32;
+    return pixels > LongestSide ? static_cast<int>(std::min(std::ceil(pixels / LongestSide), MostPieces)) : 1;
+}
+
 } // namespace
 
 struct Painter::Batch {
@@ -154,14 +161,29 @@ void Painter::AddQuad(const Brush& brush, const Patch& patch, const Rect& from, 
     if (min.x >= max.x || min.y >= max.y) {
         return;
     }
-    std::array corners{min, Vector2{max.x, min.y}, max, Vector2{min.x, max.y}};
-    // SDL's software renderer overflows on large triangles, but copies a quad that is cut from its top left.
-    // It rounds such a copy to whole pixels, so the small ones are better off as they are.
-    const Rect onScreen = brush.toScreen.Bounds(to);
-    if (onScreen.width * onScreen.height > LargestTrianglePair) {
-        std::ranges::reverse(corners);
+    const auto onScreen = [&](Vector2 point) { return brush.toScreen.Apply(Remap(point, from, to)); };
+    const Vector2 across = onScreen({max.x, min.y}) - onScreen(min);
+    const Vector2 up = onScreen({min.x, max.y}) - onScreen(min);
+
+    // SDL's software renderer overflows on large triangles. It copies an upright quad that is cut from its top
+    // left instead, but rounds that to whole pixels and loses a quarter turn. So only a large quad that is not
+    // turned is cut that way, and any other large one is drawn in pieces.
+    const bool isCopied = across.y == 0 && up.x == 0 && across.x * up.y > LargestTrianglePair;
+    const bool minIsTopLeftOrOpposite = (across.x + up.x) * (across.y + up.y) < 0;
+    const int firstCorner = isCopied == minIsTopLeftOrOpposite ? 0 : 1;
+    const int columns = isCopied ? 1 : PieceCount(across.Length());
+    const int rows = isCopied ? 1 : PieceCount(up.Length());
+    const auto cut = [&](int column, int row) {
+        return Vector2{std::lerp(min.x, max.x, static_cast<float>(column) / static_cast<float>(columns)),
+                       std::lerp(min.y, max.y, static_cast<float>(row) / static_cast<float>(rows))};
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            std::array corners{cut(column, row), cut(column + 1, row), cut(column + 1, row + 1), cut(column, row + 1)};
+            std::ranges::rotate(corners, corners.begin() + firstCorner);
+            AddFan(brush, patch, corners, from, to);
+        }
     }
-    AddFan(brush, patch, corners, from, to);
 }
 
 void Painter::AddFan(const Brush& brush, const Patch& patch, std::span<const Vector2> corners, const Rect& from,

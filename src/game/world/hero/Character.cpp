@@ -99,8 +99,7 @@ void Character::TakeDamage(int damage) {
     }
     _audioManager->PlaySound(Audio::CatHitDame);
     _view.renderer.Hit();
-    _isStunning = true;
-    _scheduleMood->ScheduleOnce(StunSeconds, [this](IScheduleEntry&) { _isStunning = false; });
+    Stun();
     Spawn<BloodAnimation>(*_entityManager, GetNode().Position() + Vector3{0, 0.8f, -0.01f});
 }
 
@@ -170,16 +169,25 @@ void Character::AnswerContacts(TriggerEntity& trigger) {
     trigger.OnMeeting<ZombieBullet>(
         [this](const ZombieBullet& shot) { TakeDamage(Host::FloorToInt(shot.AttackDamage())); });
     trigger.OnMeeting<FireBall>([this](const FireBall& ball) { TakeDamage(Host::FloorToInt(ball.AttackDamage())); });
-    trigger.OnMeeting<MysteryBlock>([this](MysteryBlock& block) {
-        if (Velocity().y > StillSpeed) {
-            SetVerticalVelocity(0);
-            block.ColliderCharacter();
-        }
-    });
-    trigger.OnMeeting<BrokenBlock>([this](BrokenBlock& block) {
+    trigger.OnMeeting<MysteryBlock>([this](MysteryBlock& block) { CollideMysteryBlock(block); });
+    trigger.OnMeeting<BrokenBlock>([this](BrokenBlock& block) { CollideBrokenBlock(block); });
+}
+
+void Character::CollideMysteryBlock(MysteryBlock& block) {
+    if (Velocity().y > StillSpeed) {
         SetVerticalVelocity(0);
         block.ColliderCharacter();
-    });
+    }
+}
+
+void Character::CollideBrokenBlock(BrokenBlock& block) {
+    SetVerticalVelocity(0);
+    block.ColliderCharacter();
+}
+
+void Character::Stun() {
+    _isStunning = true;
+    _scheduleMood->ScheduleOnce(StunSeconds, [this](IScheduleEntry&) { _isStunning = false; });
 }
 
 bool Character::FindsGround() const {

@@ -8,6 +8,9 @@
 
 namespace App {
 
+class BrokenBlock;
+class MysteryBlock;
+
 /// The hero.
 class Character final : public ICharacter {
 public:
@@ -56,6 +59,9 @@ private:
     void OnEnd() override;
     void Step(float delta);
     void AnswerContacts(TriggerEntity& trigger);
+    void CollideMysteryBlock(MysteryBlock& block);
+    void CollideBrokenBlock(BrokenBlock& block);
+    void Stun();
     bool FindsGround() const;
     void SetVerticalVelocity(float speed) { SetVelocity({Velocity().x, speed}); }
     void SetInvincible(bool isInvincible);

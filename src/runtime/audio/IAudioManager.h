@@ -34,7 +34,7 @@ public:
     virtual std::unique_ptr<IAudioManager> ToManaged(AudioPlayer& player) = 0;
 };
 
-class NullAudioManager final : public IAudioManager {
+class NullAudioManager : public IAudioManager {
 public:
     Task<> Initialize() override { return Host::CompletedTask(); }
 

@@ -11,6 +11,12 @@ namespace {
 
 using namespace App;
 
+struct Listener final : Vantrel::NullAudioManager {
+    void PlaySound(Vantrel::AudioId id, float) override { sounds.push_back(static_cast<Audio>(id.Value())); }
+
+    std::vector<Audio> sounds;
+};
+
 template <class Service>
 void ProvideSaved() {
     const auto service = std::make_shared<Service>(std::make_shared<Vantrel::JsonDataManager>());
@@ -19,7 +25,7 @@ void ProvideSaved() {
 }
 
 void Install() {
-    Vantrel::ServiceLocator::Instance().Provide(std::make_shared<Vantrel::NullAudioManager>());
+    Vantrel::ServiceLocator::Instance().Provide(std::make_shared<Listener>());
     ProvideSaved<DefaultLevelService>();
     ProvideSaved<DefaultShopBoosterManager>();
     ProvideSaved<DefaultCharacterSkinManager>();
@@ -64,6 +70,11 @@ LevelRig::LevelRig(const std::vector<std::string>& rows, const std::map<char, Ti
 
 Character* LevelRig::Hero() const {
     return static_cast<Character*>(_view->CharacterManager().GetCharacter());
+}
+
+std::vector<Audio> LevelRig::TakeSounds() {
+    const auto audio = Vantrel::ServiceLocator::Instance().Resolve<IAudioManager>();
+    return std::exchange(static_cast<Listener&>(*audio).sounds, {});
 }
 
 void LevelRig::Hold(Host::Key key, float seconds) {

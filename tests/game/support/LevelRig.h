@@ -29,6 +29,11 @@ public:
         return _view->EntityManager().FindEntities<T>();
     }
 
+    /// Those played since the last call.
+    static std::vector<App::Audio> TakeSounds();
+
+    /// Puts the hero's feet there, and leaves his velocity as it is.
+    void Place(Host::Vector2 position) const { _view->CharacterManager().SetPosition(WithDepth(position)); }
     /// Holds a key for some seconds and lets it go.
     void Hold(Host::Key key, float seconds);
 

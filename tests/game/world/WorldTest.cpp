@@ -19,10 +19,6 @@ using Testing::LevelRig;
 const std::string Floor(40, '#');
 
 struct WorldTest : testing::Test {
-    static void Place(const LevelRig& rig, Vector2 position) {
-        rig.View().CharacterManager().SetPosition(WithDepth(position));
-    }
-
     static void Jump(LevelRig& rig, float thenSeconds) {
         rig.Hold(Key::UpArrow, 0.05f);
         rig.RunSeconds(thenSeconds);
@@ -36,10 +32,10 @@ TEST_F(WorldTest, ALandingOnAHeadIsAStompFromAnyHeight) {
         for (float height = 3.2f; height < 32; height += 1.7f) {
             LevelRig rig({" @        e", Floor}, {{'e', kind}});
             const Enemy& enemy = *rig.All<Enemy>().at(0);
-            Place(rig, {0, height});
+            rig.Place({0, height});
             ASSERT_TRUE(rig.RunUntil(
                 [&] {
-                    Place(rig, {enemy.GetNode().Position().x + 0.2f, rig.HeroPosition().y});
+                    rig.Place({enemy.GetNode().Position().x + 0.2f, rig.HeroPosition().y});
                     return enemy.IsDying();
                 },
                 2))
@@ -66,22 +62,22 @@ TEST_F(WorldTest, BlocksAnswerOnlyABumpFromBelow) {
             const auto& mysteries = rig.All<MysteryBlock>();
             return mysteries.empty() ? rig.View().MapManager().GetTile(5, 4).has_value() : mysteries[0]->TimeHit() == 1;
         };
-        Place(rig, {4.63f, 1});
+        rig.Place({4.63f, 1});
         Jump(rig, 1);
-        Place(rig, {5.5f, 7});
+        rig.Place({5.5f, 7});
         rig.RunSeconds(1);
         EXPECT_NEAR(rig.HeroPosition().y, 5, 0.05f);
         Jump(rig, 1);
         EXPECT_TRUE(rig.Hero()->IsGrounded());
         EXPECT_TRUE(isUntouched());
 
-        Place(rig, {5.5f, 1});
+        rig.Place({5.5f, 1});
         Jump(rig, 1.5f);
         EXPECT_FALSE(isUntouched());
         EXPECT_EQ(rig.All<DropBooster>().size(), rig.All<MysteryBlock>().size());
 
         rig.View().ResetLevel();
-        Place(rig, {5.5f, 7});
+        rig.Place({5.5f, 7});
         rig.RunSeconds(1);
         EXPECT_NEAR(rig.HeroPosition().y, 5, 0.05f);
         EXPECT_TRUE(isUntouched());
@@ -136,7 +132,7 @@ TEST_F(WorldTest, AttacksReachAHeroWhomTheBodyDoesNot) {
         LevelRig rig({" @                   e", Floor}, {{'e', kind}});
         const Enemy& enemy = *rig.All<Enemy>().at(0);
         ASSERT_TRUE(rig.RunUntil([&enemy] { return enemy.State() == EnemyState::THROW_WEAPON; }));
-        Place(rig, enemy.GetNode().Position().Xy() - Vector2{1.3f, 0});
+        rig.Place(enemy.GetNode().Position().Xy() - Vector2{1.3f, 0});
         rig.RunSeconds(0.3f);
         EXPECT_EQ(rig.Count(Heart), 2);
         rig.RunSeconds(0.7f);
@@ -148,7 +144,7 @@ TEST_F(WorldTest, AFlyTrapHurtsOnlyWhileOutAndStaysDeadOnceKilled) {
     LevelRig rig({"      v", "     ww", " @   ww", Floor}, {{'v', Enemy_Venus_FLy_Trap_63}, {'w', Well_280}});
     Enemy& trap = *rig.All<Enemy>().at(0);
     ASSERT_TRUE(rig.RunUntil([&trap] { return trap.State() == EnemyState::DOWN; }));
-    Place(rig, {6, 3});
+    rig.Place({6, 3});
     rig.RunSeconds(2.4f);
     EXPECT_EQ(rig.Count(Heart), 2);
     rig.RunSeconds(1.5f);
@@ -163,7 +159,7 @@ TEST_F(WorldTest, AFlyTrapHurtsOnlyWhileOutAndStaysDeadOnceKilled) {
 
 TEST_F(WorldTest, OnlyARespawningBoneComesBackAndItDoesEveryTime) {
     LevelRig rig({" @  r", Floor}, {{'r', Booster_Fish_Bone_Respawn_9}});
-    Place(rig, {4.3f, 1});
+    rig.Place({4.3f, 1});
     rig.RunFrames(2);
     rig.View().MapManager().AddDropBooster(4, 1, Heart, 0);
     rig.RunSeconds(16);

@@ -107,6 +107,14 @@ void DefaultShopBoosterManager::SetCount(BoosterType type, int count) {
     _data.Save();
 }
 
+Task<> DefaultCharacterSkinManager::Initialize() {
+    co_await _data.Load();
+    // A save from another version may wear an outfit that this one cannot draw.
+    if (CurrentSkin() < CharacterSkin::Basic || CurrentSkin() > CharacterSkin::Pilot) {
+        _data->currentCharacterSkin = CharacterSkin::Basic;
+    }
+}
+
 void DefaultCharacterSkinManager::SetCurrentSkin(CharacterSkin skin) {
     if (std::exchange(_data->currentCharacterSkin, skin) != skin) {
         _data.Save();

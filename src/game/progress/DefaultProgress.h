@@ -132,7 +132,7 @@ public:
     explicit DefaultCharacterSkinManager(DataManager dataManager)
         : _data(std::move(dataManager), "skin_data", {.ownedSkins = {CharacterSkin::Basic}}) {}
 
-    Task<> Initialize() { return _data.Load(); }
+    Task<> Initialize();
     CharacterSkin CurrentSkin() const override { return _data->currentCharacterSkin; }
     void SetCurrentSkin(CharacterSkin skin) override;
     bool IsOwned(CharacterSkin skin) const;

@@ -36,6 +36,14 @@ TEST_F(ProgressTest, RecordsKeepTheirStoredForm) {
     EXPECT_EQ(store.Get("level_service"), R"({"currentLevel":0,"stars":{"5":3}})");
 }
 
+TEST_F(ProgressTest, AnUnknownOutfitGivesWayToTheBasicOne) {
+    for (const auto& [stored, worn] :
+         {std::pair{-1, CharacterSkin::Basic}, {7, CharacterSkin::Pilot}, {8, CharacterSkin::Basic}}) {
+        store.Set("skin_data", R"({"currentCharacterSkin":)" + std::to_string(stored) + "}");
+        EXPECT_EQ(Start<DefaultCharacterSkinManager>()->CurrentSkin(), worn) << stored;
+    }
+}
+
 TEST_F(ProgressTest, TheLastBulletTakesTheGunAndUnlimitedOnesStay) {
     store.Set("shop_booster_manager", R"({"_numBullets":{"Gun2":16,"Gun4":2147483647}})");
     const auto shop = Start<DefaultShopBoosterManager>();

@@ -20,10 +20,12 @@ Stream Reading(std::string_view bytes) {
 } // namespace
 
 Bitmap ToBitmap(SDL_Surface& surface) {
-    const auto converted = Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "convert a picture");
-    Bitmap bitmap(converted->w, converted->h);
-    const auto* row = static_cast<const char*>(converted->pixels);
-    for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y, row += converted->pitch) {
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        return ToBitmap(*Own(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "convert a picture"));
+    }
+    Bitmap bitmap(surface.w, surface.h);
+    const auto* row = static_cast<const char*>(surface.pixels);
+    for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y, row += surface.pitch) {
         std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Bitmap::Pixel));
     }
     return bitmap;

@@ -44,9 +44,21 @@ void Camera::Draw(Painter& painter) {
         }
     });
     std::ranges::sort(_visible, {}, [](const Item& item) { return std::pair{-item.depth, item.order}; });
+
+    // Without a graphics card a frame costs what it fills, and a backdrop's layers mostly hide each other.
+    int hiddenRows = 0;
+    for (auto item = _visible.rbegin(); item != _visible.rend(); ++item) {
+        item->hiddenRows = hiddenRows;
+        hiddenRows = std::max(hiddenRows, item->renderer->HiddenRows(painter, brushOf(*item->renderer)));
+    }
+    hiddenRows = 0;
     for (const Item& item : _visible) {
+        if (std::exchange(hiddenRows, item.hiddenRows) != item.hiddenRows) {
+            painter.SetClip(Rect::Between({0, std::min(static_cast<float>(hiddenRows), target.y)}, target));
+        }
         item.renderer->Draw(painter, brushOf(*item.renderer), view);
     }
+    painter.SetClip(std::nullopt);
 }
 
 Bitmap Camera::Render(int width, int height, Color background) {

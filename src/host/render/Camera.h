@@ -33,6 +33,8 @@ private:
         float depth;
         std::size_t order;
         Renderer* renderer;
+        /// The target's lowest rows, which something in front of it covers.
+        int hiddenRows = 0;
     };
 
     Rect ViewAt(float aspect) const;

@@ -4,6 +4,8 @@
 #include "host/device/Screen.h"
 #include "host/render/detail/TextureCache.h"
 
+#include <malloc.h>
+
 namespace Host {
 namespace {
 
@@ -44,6 +46,10 @@ Display::Display() = default;
 Display::~Display() = default;
 
 void Display::Open(const std::string& title, bool isFullscreen) {
+#ifdef M_MMAP_THRESHOLD
+    // Left to itself, glibc soon keeps freed blocks the size of a backdrop instead of giving them back.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     _window = std::make_unique<Window>(title, Shared<Screen>(), flags);

@@ -149,6 +149,11 @@ void Painter::Prepare(const Brush& brush, const Sprite& sprite, const Rect& rect
     }
 }
 
+Rect Painter::SolidPart(const Brush& brush, const Sprite& sprite, const Rect& rect) {
+    const bool canHide = sprite && !sprite.IsNineSlice() && brush.tint.a >= 1;
+    return {rect.x, rect.y, rect.width, canHide ? rect.height * PatchFor(brush, sprite, rect).solidShare : 0};
+}
+
 const Patch& Painter::PatchFor(const Brush& brush, const Sprite& sprite, const Rect& rect) {
     const Vector2 stretch = rect.Size() / sprite.Size();
     const float factor = sprite.IsNineSlice() ? 1 : std::min(std::abs(stretch.x), std::abs(stretch.y));
@@ -197,16 +202,17 @@ void Painter::AddFan(const Brush& brush, const Patch& patch, std::span<const Vec
         _batch->texture = patch.texture;
     }
     const int first = static_cast<int>(_batch->vertices.size());
-    Vector2 min = _targetSize;
-    Vector2 max;
+    const Rect open = _clip.value_or(Rect::Between({}, _targetSize));
+    Vector2 min = open.Max();
+    Vector2 max = open.Min();
     for (const Vector2 corner : corners) {
         // Rounded well below a pixel, so that neighbours agree on their shared edge to the last bit.
         const Vector2 exact = brush.toScreen.Apply(Remap(corner, from, to)) * 16;
         const Vector2 point = Vector2{std::round(exact.x), std::round(exact.y)} / 16;
         const Vector2 uv = Remap(corner, patch.area, Rect::Between(patch.uvMin, patch.uvMax));
         _batch->vertices.push_back({{point.x, _targetSize.y - point.y}, color, {uv.x, uv.y}});
-        min = {std::clamp(point.x, 0.0f, min.x), std::clamp(point.y, 0.0f, min.y)};
-        max = {std::clamp(point.x, max.x, _targetSize.x), std::clamp(point.y, max.y, _targetSize.y)};
+        min = {std::max(open.x, std::min(point.x, min.x)), std::max(open.y, std::min(point.y, min.y))};
+        max = {std::min(open.Max().x, std::max(point.x, max.x)), std::min(open.Max().y, std::max(point.y, max.y))};
     }
     for (int corner = 2; corner < std::ssize(corners); ++corner) {
         _batch->indices.insert(_batch->indices.end(), {first, first + corner - 1, first + corner});

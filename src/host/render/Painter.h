@@ -62,6 +62,8 @@ public:
     void DrawText(const Brush& brush, const TextLayout& layout, const TextStyle& style);
     /// Rasterises now what a later `Draw` will need.
     void Prepare(const Brush& brush, const Sprite& sprite, const Rect& rect);
+    /// The foot of what `Draw` would draw, for as far up as nothing shows through it.
+    Rect SolidPart(const Brush& brush, const Sprite& sprite, const Rect& rect);
 
 private:
     struct Batch;

@@ -28,6 +28,15 @@ void SpriteRenderer::Draw(Painter& painter, const Brush& brush, const Rect& view
     }
 }
 
+int SpriteRenderer::HiddenRows(Painter& painter, const Brush& brush) const {
+    if (!_isRepeating || brush.toScreen.xAxis.y != 0) {
+        return 0;
+    }
+    const Rect band = brush.toScreen.Bounds(painter.SolidPart(brush, _sprite, Area()));
+    // The filter blends the band's top row with what is above it.
+    return band.y < 0.5f ? std::max(0, FloorToInt(band.Max().y) - 1) : 0;
+}
+
 void TextRenderer::SetText(std::string text) {
     _text = std::move(text);
     _layout.reset();

@@ -19,6 +19,8 @@ protected:
     virtual void Draw(Painter& painter, const Brush& brush, const Rect& view) = 0;
     /// Once, when a camera first meets it, seen or not: the place to rasterise ahead of play.
     virtual void Prepare(Painter& /*painter*/, const Brush& /*brush*/) {}
+    /// How many of the target's lowest rows it covers completely, so that nothing need be drawn behind them.
+    virtual int HiddenRows(Painter& /*painter*/, const Brush& /*brush*/) const { return 0; }
 
 private:
     friend class Camera;
@@ -46,6 +48,7 @@ private:
     Rect LocalBounds() const override;
     void Draw(Painter& painter, const Brush& brush, const Rect& view) override;
     void Prepare(Painter& painter, const Brush& brush) override { painter.Prepare(brush, _sprite, Area()); }
+    int HiddenRows(Painter& painter, const Brush& brush) const override;
 
     Sprite _sprite;
     std::optional<Vector2> _size;

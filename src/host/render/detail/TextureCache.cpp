@@ -12,6 +12,7 @@ constexpr int PageWidth = 2048;
 constexpr int PageHeight = 1024;
 constexpr int LargestSharedSide = 480;
 constexpr int LargestSide = 4094;
+constexpr float BackdropPixels = 800 * 800;
 
 /// What is not transparent, and one pixel round it for the filter to fade into.
 SDL_Rect Trimmed(const Bitmap& bitmap) {
@@ -37,6 +38,13 @@ SDL_Rect Trimmed(const Bitmap& bitmap) {
     return {left, top, std::min(bitmap.width, right + 2) - left, std::min(bitmap.height, bottom + 2) - top};
 }
 
+/// How many of the lowest rows let nothing through.
+int SolidRows(const Bitmap& bitmap) {
+    const auto gap =
+        std::find_if(bitmap.pixels.rbegin(), bitmap.pixels.rend(), [](Bitmap::Pixel pixel) { return pixel[3] < 255; });
+    return static_cast<int>(gap - bitmap.pixels.rbegin()) / bitmap.width;
+}
+
 Vector2 ToVector(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -53,15 +61,21 @@ const Patch& TextureCache::Get(const Sprite& sprite, float density) {
         return found->second.patch;
     }
 
+    // A new backdrop replaces the last scene's, and the two are never held at once.
+    if (size.x * size.y * density * density > BackdropPixels) {
+        DropUnused();
+    }
     Bitmap bitmap = sprite.Rasterize(width);
     // A last row that the picture covers only in part would show as a seam.
     const int height = std::clamp(FloorToInt(size.y * static_cast<float>(width) / size.x + 0.01f), 1, bitmap.height);
     bitmap.height = height;
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * height);
-    Entry entry = Store(bitmap);
     const Vector2 pixels = ToVector(bitmap.width, height);
+    const float solidShare = static_cast<float>(SolidRows(bitmap)) / pixels.y;
+    Entry entry = Store(std::move(bitmap));
     const auto toUnits = [&](Vector2 point) { return (point + Vector2{0, pixels.y}) / pixels * size; };
     entry.patch.area = Rect::Between(toUnits(entry.patch.area.Min()), toUnits(entry.patch.area.Max()));
+    entry.patch.solidShare = solidShare;
     entry.source = sprite.GetSource();
     return (_sprites[key] = std::move(entry)).patch;
 }
@@ -88,7 +102,7 @@ const Patch& TextureCache::GetWhite() {
 }
 
 void TextureCache::Trim() {
-    std::erase_if(_sprites, [](const auto& item) { return item.second.ownTexture && !item.second.isUsed; });
+    DropUnused();
     for (auto& [key, entry] : _sprites) {
         entry.isUsed = false;
     }
@@ -102,6 +116,10 @@ void TextureCache::Clear() {
     ClearAtlas();
 }
 
+void TextureCache::DropUnused() {
+    std::erase_if(_sprites, [](const auto& item) { return item.second.ownTexture && !item.second.isUsed; });
+}
+
 void TextureCache::ClearAtlas() {
     std::erase_if(_sprites, [](const auto& item) { return !item.second.ownTexture; });
     _glyphs.clear();
@@ -109,19 +127,18 @@ void TextureCache::ClearAtlas() {
     _pages.clear();
 }
 
-TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
+TextureCache::Entry TextureCache::Store(Bitmap bitmap) {
     const SDL_Rect kept = Trimmed(bitmap);
     Entry entry;
     if (kept.w == 0) {
         return entry;
     }
     // The rim repeats the edge, so that tiles meet without a seam whatever the filter samples.
-    const Bitmap padded = bitmap.Crop(kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2);
+    const Bitmap padded = std::exchange(bitmap, Bitmap(0, 0)).Crop(kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2);
     SDL_Rect place{0, 0, padded.width, padded.height};
     Vector2 textureSize = ToVector(padded.width, padded.height);
     if (std::max(padded.width, padded.height) > LargestSharedSide) {
-        const bool isOpaque = std::ranges::all_of(padded.pixels, [](Bitmap::Pixel pixel) { return pixel[3] == 255; });
-        entry.ownTexture = MakeTexture(padded.width, padded.height, isOpaque);
+        entry.ownTexture = MakeTexture(padded.width, padded.height, SolidRows(padded) == padded.height);
         entry.patch.texture = entry.ownTexture.get();
     } else {
         Shelf& shelf = FindShelf(padded.width, padded.height);
@@ -138,13 +155,18 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
 }
 
 TextureCache::Shelf& TextureCache::FindShelf(int width, int height) {
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : _shelves) {
-        if (height <= shelf.height && shelf.height <= height * 3 / 2 + 8 && shelf.usedWidth + width <= PageWidth) {
-            return shelf;
-        }
+        const bool fits = height <= shelf.height && shelf.usedWidth + width <= PageWidth;
+        lowest = fits && (!lowest || shelf.height < lowest->height) ? &shelf : lowest;
     }
     height = (height + 7) / 8 * 8;
-    if (_pages.empty() || _pageFill + height > PageHeight) {
+    const bool isPageFull = _pages.empty() || _pageFill + height > PageHeight;
+    // A shelf that is much too high still wastes less than another page.
+    if (lowest && (isPageFull || lowest->height <= height * 3 / 2)) {
+        return *lowest;
+    }
+    if (isPageFull) {
         _pages.push_back(MakeTexture(PageWidth, PageHeight, false));
         _pageFill = 0;
     }

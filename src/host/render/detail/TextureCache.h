@@ -18,6 +18,8 @@ struct Patch {
     /// Texture coordinates of the area's lower left and upper right corners.
     Vector2 uvMin;
     Vector2 uvMax;
+    /// The share of a sprite's height, from its foot up, that is opaque from side to side.
+    float solidShare = 0;
 };
 
 /// Rasterises sprites and glyphs as they are needed. Small ones share atlas pages; large ones get a
@@ -53,9 +55,11 @@ private:
     };
 
     /// The patch's area is in the bitmap's pixels, with y up from its top edge.
-    Entry Store(const Bitmap& bitmap);
+    Entry Store(Bitmap bitmap);
     Shelf& FindShelf(int width, int height);
     SdlPointer<SDL_Texture> MakeTexture(int width, int height, bool isOpaque) const;
+    /// The large pictures that have not been asked for since the scene began.
+    void DropUnused();
     void ClearAtlas();
 
     SDL_Renderer& _renderer;

@@ -26,11 +26,15 @@ std::string KeysOf(Beat beat) {
 
 } // namespace
 
-void Beat::Play(Host::Pilot& pilot) const {
+void Beat::SetKeys() const {
     Host::Pilot::SetKey(Host::Key::LeftArrow, direction < 0);
     Host::Pilot::SetKey(Host::Key::RightArrow, direction > 0);
     Host::Pilot::SetKey(Host::Key::UpArrow, jumps);
     Host::Pilot::SetKey(Host::Key::Space, fires);
+}
+
+void Beat::Play(Host::Pilot& pilot) const {
+    SetKeys();
     pilot.RunFrames(Frames);
 }
 

@@ -12,6 +12,7 @@ struct Beat {
     static constexpr float Seconds = Frames * Host::Pilot::FrameSeconds;
 
     bool operator==(const Beat&) const = default;
+    void SetKeys() const;
     void Play(Host::Pilot& pilot) const;
 
     /// -1 for left, 1 for right.

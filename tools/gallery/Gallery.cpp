@@ -1,4 +1,5 @@
-// Writes a picture of every scene and dialog, at three shapes of screen, into a folder.
+// Writes a picture of every scene and dialog at three shapes of screen, and contact sheets of the art.
+#include "Sheets.h"
 #include "game/app/Game.h"
 #include "game/content/ui/Layouts.h"
 #include "game/content/world/World.h"
@@ -13,6 +14,8 @@
 #include "game/ui/shops/ShopDialog.h"
 #include "game/ui/shops/ShopGunDialog.h"
 #include "game/ui/shops/ShopSkinDialog.h"
+#include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/EnemyCatalogue.h"
 #include "host/app/Pilot.h"
 #include "host/scene/Resources.h"
 #include "host/scene/SceneTree.h"
@@ -120,6 +123,22 @@ private:
         Host::Pilot::SetKey(Host::Key::RightArrow, true);
         Snap(fmt::format("level-{:02}", level + 1), 1.2f);
         Host::Pilot::SetKey(Host::Key::RightArrow, false);
+        if (LevelView& view = Host::Pilot::Find("Level")->Get<LevelView>(); view.EnemyManager().BossSkin()) {
+            BossFight(view, level);
+        }
+    }
+
+    void BossFight(LevelView& view, int level) {
+        const auto& enemies = view.EntityManager().FindEntities<Enemy>();
+        const Enemy& boss = **std::ranges::find_if(enemies, &Enemy::IsBoss);
+        const auto keepAway = [&] { view.CharacterManager().SetPosition(boss.GetNode().Position() - Vector3{7.5f, 0, 0}); };
+        const auto& skeleton = *boss.GetNode().FindBelow<Host::Skeleton>();
+        const EnemyKind& kind = KindOf(*view.EnemyManager().BossSkin());
+        Await([&] {
+            keepAway();
+            return skeleton.Current(0)->animation->name != kind.move;
+        });
+        Snap(fmt::format("boss-{}", level + 1), 0.95f);
     }
 
     void SpareControls() {
@@ -148,6 +167,7 @@ int main(int argc, char** argv) {
         for (const Shape& shape : {Shape{"16x9", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"21x9", 1680, 720}}) {
             Gallery(argv[1], shape).Run();
         }
+        WriteSheets(argv[1]);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -134,12 +134,16 @@ Task<> Initialize(std::shared_ptr<const IServiceLocatorConfig> config) {
     InstallRemoveAdsSwitch(*store, ads);
 }
 
-std::shared_ptr<IAudioManager> CreateAudioManager(std::shared_ptr<IDataManager> dataManager) {
+AudioInfos ClipTable() {
     AudioInfos infos;
     for (const auto& [id, path, volume] : Clips) {
         infos[id] = std::make_shared<AudioInfo>(path, volume);
     }
-    return std::make_shared<AudioManager>(std::move(dataManager), "vx_audio", std::move(infos));
+    return infos;
+}
+
+std::shared_ptr<IAudioManager> CreateAudioManager(std::shared_ptr<IDataManager> dataManager) {
+    return std::make_shared<AudioManager>(std::move(dataManager), "vx_audio", ClipTable());
 }
 
 std::shared_ptr<IStoreManager> CreateStoreManager(std::shared_ptr<IAnalyticsManager> analyticsManager,

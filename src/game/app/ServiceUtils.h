@@ -2,6 +2,7 @@
 
 #include "game/common/Vocabulary.h"
 #include "runtime/analytics/IAnalyticsManager.h"
+#include "runtime/audio/AudioInfo.h"
 #include "runtime/audio/IAudioManager.h"
 #include "runtime/data/DataManager.h"
 #include "runtime/services/ServiceLocatorConfig.h"
@@ -13,6 +14,7 @@ namespace App::ServiceUtils {
 /// all globally. Once for each run.
 Task<> Initialize(std::shared_ptr<const Vantrel::IServiceLocatorConfig> config);
 
+Vantrel::AudioInfos ClipTable();
 std::shared_ptr<Vantrel::IAudioManager> CreateAudioManager(std::shared_ptr<Vantrel::IDataManager> dataManager);
 std::shared_ptr<Vantrel::IStoreManager> CreateStoreManager(std::shared_ptr<Vantrel::IAnalyticsManager> analyticsManager,
                                                            std::shared_ptr<Vantrel::IDataManager> dataManager);

@@ -8,7 +8,6 @@
 #include "game/ui/scenes/SplashScene.h"
 #include "game/world/hero/CharacterRenderer.h"
 #include "host/scene/SceneTree.h"
-#include "host/ui/Canvas.h"
 #include "runtime/console/ConsoleManagerView.h"
 #include "runtime/content/FrameworkResources.h"
 #include "runtime/platform/PlatformManager.h"
@@ -73,10 +72,6 @@ private:
     std::optional<CharacterSkin> _skin;
 };
 
-Node& AddCanvas(Node& scene) {
-    return Host::Canvas::AddTo(scene.AddChild("Canvas")).GetNode();
-}
-
 Node& AddStage(Node& canvas, Vector2 pictureSize) {
     Node& stage = AddRect(canvas, "Stage", Place::At({}, pictureSize));
     stage.Add<CoverScale>(stage.Get<Host::UiRect>(), pictureSize);
@@ -92,9 +87,9 @@ Node& AddTitle(Node& canvas) {
 }
 
 /// A round button with its name beneath it.
-Button& AddHubButton(Node& canvas, const char* name, Tone tone, std::string_view icon, Vector2 position,
+Button& AddHubButton(Node& parent, const char* name, Tone tone, std::string_view icon, Vector2 position,
                      std::string caption) {
-    Button& button = AddRoundButton(canvas, name, tone, icon, position, Anchor::BottomRight, 150);
+    Button& button = AddRoundButton(parent, name, tone, icon, position, Anchor::BottomRight, 150);
     AddLabel(button.GetNode(), std::move(caption), Outlined(40), Place::At(Anchor::Bottom, {0, -16}, {180, 56}));
     return button;
 }
@@ -108,8 +103,8 @@ void BuildSplash(Node& scene, const std::function<Task<>()>& startServices) {
                             startServices);
 }
 
-void AddVersion(Node& canvas) {
-    Button& button = AddPictureButton(canvas, "Version", {}, Place::At(Anchor::BottomLeft, {150, 45}, {280, 90}));
+void AddVersion(Node& parent) {
+    Button& button = AddPictureButton(parent, "Version", {}, Place::At(Anchor::BottomLeft, {150, 45}, {280, 90}));
     AddLabel(button.GetNode(), "", Outlined(30)).GetNode().Add<Vantrel::BuildInfoView>();
     Wire(button, button.GetNode().Add<Vantrel::ConsoleManagerView>(Vantrel::BuildConsoleDialog),
          &Vantrel::ConsoleManagerView::OnPressed);
@@ -122,26 +117,27 @@ void BuildMenu(Node& scene) {
     hero.Add<Host::SkeletonImage>(skeleton, 250.0f);
     hero.Add<Mannequin>(skeleton);
 
-    Button& play = AddButton(canvas, "Play", Tone::Green, Place::At({230, -60}, {500, 170}), "PLAY", "play");
-    Button& skins = AddHubButton(canvas, "Skins", Tone::Blue, "outfit", {-320, 135}, "Outfits");
+    Node& safe = AddSafeArea(canvas, "Controls");
+    Button& play = AddButton(safe, "Play", Tone::Green, Place::At({230, -60}, {500, 170}), "PLAY", "play");
+    Button& skins = AddHubButton(safe, "Skins", Tone::Blue, "outfit", {-320, 135}, "Outfits");
     Node& warning =
         AddImage(skins.GetNode(), "ui/round-red", Place::At(Anchor::TopRight, {-16, -16}, {60, 60})).GetNode();
     AddLabel(warning, "!", Outlined(40), Place::Fill({}, {0, 3}));
     const CaptionButton bonus =
-        AddButton(canvas, "Bonus", Tone::Amber, Place::At(Anchor::BottomRight, {-610, 130}, {350, 120}), "", "video");
+        AddButton(safe, "Bonus", Tone::Amber, Place::At(Anchor::BottomRight, {-610, 130}, {350, 120}), "", "video");
     AddIcon(bonus.button.GetNode(), "coin", 60, {-48, 7}, Anchor::Right);
 
     auto& menu = canvas.Add<MenuScene>(MenuScene::View{play.GetNode(), bonus.button.GetNode(), warning, bonus.caption});
     Wire(play, menu, &MenuScene::OnPlayButtonPressed);
     Wire(skins, menu, &MenuScene::OnSkinButtonPressed);
     Wire(bonus, menu, &MenuScene::OnBonusButtonPressed);
-    Wire(AddHubButton(canvas, "Shop", Tone::Blue, "shop", {-130, 135}, "Shop"), menu, &MenuScene::OnShopButtonPressed);
-    Wire(AddRoundButton(canvas, "Settings", Tone::Blue, "settings", {-95, -90}, Anchor::TopRight), menu,
+    Wire(AddHubButton(safe, "Shop", Tone::Blue, "shop", {-130, 135}, "Shop"), menu, &MenuScene::OnShopButtonPressed);
+    Wire(AddRoundButton(safe, "Settings", Tone::Blue, "settings", {-95, -90}, Anchor::TopRight), menu,
          &MenuScene::OnSettingsButtonPressed);
-    Wire(AddRoundButton(canvas, "RateUs", Tone::Blue, "rate", {-240, -90}, Anchor::TopRight), menu,
+    Wire(AddRoundButton(safe, "RateUs", Tone::Blue, "rate", {-240, -90}, Anchor::TopRight), menu,
          &MenuScene::OnRateButtonPressed);
-    WireShop(AddGoldBar(canvas, Anchor::TopLeft, {210, -80}), menu);
-    AddVersion(canvas);
+    WireShop(AddGoldBar(safe, Anchor::TopLeft, {210, -80}), menu);
+    AddVersion(safe);
 }
 
 Vector2 StopOf(std::size_t level) {
@@ -180,21 +176,21 @@ void BuildMap(Node& scene) {
                            MapPanelSize + Vector2{3, 0}),
                  Image::Fit::Stretch);
     }
+    Node& safe = AddSafeArea(canvas, "Controls");
     MapScene::View view{.scrollRect =
                             stage.Add<Host::ScrollView>(map.Get<Host::UiRect>(), Host::ScrollView::Axis::Horizontal),
-                        .goldBar = AddGoldBar(canvas, Anchor::TopRight, {-200, -80})};
+                        .goldBar = AddGoldBar(safe, Anchor::TopRight, {-200, -80})};
     for (std::size_t level = 0; level < Stops.size(); ++level) {
         view.levelButtons.push_back(AddLevelButton(map, level));
     }
     auto& hub = canvas.Add<MapScene>(std::move(view));
-    Wire(AddRoundButton(canvas, "Menu", Tone::Red, "home", {95, -90}, Anchor::TopLeft), hub,
+    Wire(AddRoundButton(safe, "Menu", Tone::Red, "home", {95, -90}, Anchor::TopLeft), hub,
          &MapScene::OnMenuButtonPressed);
-    Wire(AddHubButton(canvas, "Bonus", Tone::Amber, "video", {-510, 125},
-                      fmt::format("+{}", Constant::REWARD_WATCH_ADS)),
+    Wire(AddHubButton(safe, "Bonus", Tone::Amber, "video", {-510, 125}, fmt::format("+{}", Constant::REWARD_WATCH_ADS)),
          hub, &MapScene::OnFreeCoinButtonPressed);
-    Wire(AddHubButton(canvas, "Skins", Tone::Blue, "outfit", {-320, 125}, "Outfits"), hub,
+    Wire(AddHubButton(safe, "Skins", Tone::Blue, "outfit", {-320, 125}, "Outfits"), hub,
          &MapScene::OnSkinButtonPressed);
-    Wire(AddHubButton(canvas, "Shop", Tone::Blue, "shop", {-130, 125}, "Shop"), hub, &MapScene::OnShopButtonPressed);
+    Wire(AddHubButton(safe, "Shop", Tone::Blue, "shop", {-130, 125}, "Shop"), hub, &MapScene::OnShopButtonPressed);
 }
 
 } // namespace

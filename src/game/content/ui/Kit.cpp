@@ -1,6 +1,8 @@
 #include "game/content/ui/Kit.h"
 
 #include "host/tween/Motion.h"
+#include "host/ui/Canvas.h"
+#include "runtime/screen/SafeAreaLayer.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +38,14 @@ Label& AddCaption(Node& face, float height, std::string caption, std::string_vie
 }
 
 } // namespace
+
+Node& AddCanvas(Node& scene) {
+    return Host::Canvas::AddTo(scene.AddChild("Canvas")).GetNode();
+}
+
+Node& AddSafeArea(Node& canvas, std::string name) {
+    return AddRect(canvas, std::move(name)).Add<Vantrel::SafeAreaLayer>().GetNode();
+}
 
 Image& AddIcon(Node& parent, std::string_view icon, float size, Vector2 position, Vector2 anchor) {
     return AddImage(parent, fmt::format("icons/{}", icon), Place::At(anchor, position, {size, size}));

@@ -35,6 +35,10 @@ struct CaptionButton {
     Label& caption;
 };
 
+Node& AddCanvas(Node& scene);
+/// For what is anchored to the screen's edges, so that no notch hides it.
+Node& AddSafeArea(Node& canvas, std::string name);
+
 /// An icon of that size whose middle stands `position` away from a point of its parent.
 Image& AddIcon(Node& parent, std::string_view icon, float size, Vector2 position = {}, Vector2 anchor = Anchor::Center);
 BoosterIcon AddBoosterIcon(Node& parent, const Place& place, BoosterType type = BoosterType::Default);

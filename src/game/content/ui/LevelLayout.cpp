@@ -5,7 +5,6 @@
 #include "game/ui/scenes/LevelScene.h"
 #include "game/ui/scenes/Navigation.h"
 #include "host/scene/SceneTree.h"
-#include "host/ui/Canvas.h"
 
 #include <fmt/format.h>
 
@@ -162,10 +161,10 @@ Tutorial& AddTutorial(Node& canvas) {
 }
 
 void BuildLevel(Node& scene) {
-    Node& canvas = Host::Canvas::AddTo(scene.AddChild("Canvas")).GetNode();
+    Node& canvas = AddCanvas(scene);
     LevelView& level = AddLevelView(scene);
 
-    Node& hudNode = AddRect(canvas, "Hud");
+    Node& hudNode = AddSafeArea(canvas, "Hud");
     LevelHud& hud = AddHud(hudNode, level);
     GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {400, -62});
     Button& pause = AddRoundButton(hudNode, "Pause", Tone::Blue, "pause", {-78, -68}, Anchor::TopRight, 110);

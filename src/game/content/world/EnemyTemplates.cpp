@@ -43,12 +43,11 @@ Node& AddThread(Node& layer) {
 }
 
 Enemy::Guise BuildGuise(Node& enemy, EnemySkin skin) {
-    const std::string name = Skeletons.at(static_cast<std::size_t>(skin));
+    const std::string name = SkeletonOf(skin);
     Node* muzzle = nullptr;
     Node& layer = enemy.Instantiate(
         [&](Node& node) {
-            auto& helper =
-                AddSkeleton(node, "enemies/" + name, skin == EnemySkin::VenusFlyTrap ? Depth::Lurker : Depth::Enemy);
+            auto& helper = AddSkeleton(node, name, skin == EnemySkin::VenusFlyTrap ? Depth::Lurker : Depth::Enemy);
             AddSensors(node, helper.Animation());
             muzzle = KindOf(skin).projectile ? &helper.Animation().FollowBone("muzzle") : nullptr;
             node.Add<ZombieRenderer>(skin, helper, skin == EnemySkin::Spider ? &AddThread(node) : nullptr);
@@ -82,6 +81,10 @@ void BuildZombieBullet(Node& node) {
 }
 
 } // namespace
+
+std::string SkeletonOf(EnemySkin skin) {
+    return std::string("enemies/") + Skeletons.at(static_cast<std::size_t>(skin));
+}
 
 void AddEnemyPrefabs(Prefabs& prefabs) {
     prefabs.push_back(Vantrel::Prefab::Of<Enemy>("Enemy", BuildEnemy));

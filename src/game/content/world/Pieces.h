@@ -39,6 +39,9 @@ Host::Collider& MakeSolid(Node& node, int layer, BodyType type, Shape shape, flo
 /// Particles that are whole for most of their life and then fade.
 Host::ParticleColor FadingOut();
 
+/// The path of an enemy's rig.
+std::string SkeletonOf(EnemySkin skin);
+
 void AddHeroPrefabs(Prefabs& prefabs);
 void AddEnemyPrefabs(Prefabs& prefabs);
 void AddObjectPrefabs(Prefabs& prefabs);

@@ -131,7 +131,9 @@ private:
     void BossFight(LevelView& view, int level) {
         const auto& enemies = view.EntityManager().FindEntities<Enemy>();
         const Enemy& boss = **std::ranges::find_if(enemies, &Enemy::IsBoss);
-        const auto keepAway = [&] { view.CharacterManager().SetPosition(boss.GetNode().Position() - Vector3{7.5f, 0, 0}); };
+        const auto keepAway = [&] {
+            view.CharacterManager().SetPosition(boss.GetNode().Position() - Vector3{7.5f, 0, 0});
+        };
         const auto& skeleton = *boss.GetNode().FindBelow<Host::Skeleton>();
         const EnemyKind& kind = KindOf(*view.EnemyManager().BossSkin());
         Await([&] {

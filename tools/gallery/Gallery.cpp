@@ -131,13 +131,12 @@ private:
     void BossFight(LevelView& view, int level) {
         const auto& enemies = view.EntityManager().FindEntities<Enemy>();
         const Enemy& boss = **std::ranges::find_if(enemies, &Enemy::IsBoss);
-        const auto keepAway = [&] {
-            view.CharacterManager().SetPosition(boss.GetNode().Position() - Vector3{7.5f, 0, 0});
-        };
+        const Vector3 post = boss.GetNode().Position();
+        view.CharacterManager().SetPosition(post - Vector3{7.5f, 0, 0});
         const auto& skeleton = *boss.GetNode().FindBelow<Host::Skeleton>();
         const EnemyKind& kind = KindOf(*view.EnemyManager().BossSkin());
         Await([&] {
-            keepAway();
+            boss.GetNode().SetPosition(post);
             return skeleton.Current(0)->animation->name != kind.move;
         });
         Snap(fmt::format("boss-{}", level + 1), 0.95f);

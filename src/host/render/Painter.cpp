@@ -171,9 +171,10 @@ void Painter::AddQuad(const Brush& brush, const Patch& patch, const Rect& from, 
     const Vector2 up = onScreen({min.x, max.y}) - onScreen(min);
 
     // SDL's software renderer overflows on large triangles. It copies an upright quad that is cut from its top
-    // left instead, but rounds that to whole pixels and loses a quarter turn. So only a large quad that is not
-    // turned is cut that way, and any other large one is drawn in pieces.
-    const bool isCopied = across.y == 0 && up.x == 0 && across.x * up.y > LargestTrianglePair;
+    // left instead, but rounds that to whole pixels and loses a quarter turn. So only a whole, large picture
+    // that is not turned is cut that way, and anything else that is large is drawn in pieces.
+    const bool isWhole = min == patch.area.Min() && max == patch.area.Max();
+    const bool isCopied = isWhole && across.y == 0 && up.x == 0 && across.x * up.y > LargestTrianglePair;
     const bool minIsTopLeftOrOpposite = (across.x + up.x) * (across.y + up.y) < 0;
     const int firstCorner = isCopied == minIsTopLeftOrOpposite ? 0 : 1;
     const int columns = isCopied ? 1 : PieceCount(across.Length());

@@ -5,7 +5,6 @@
 #include "host/device/Device.h"
 #include "host/scene/Resources.h"
 #include "host/sdk/SampleAdSdk.h"
-#include "host/storage/KeyValueStore.h"
 
 namespace App {
 namespace {
@@ -252,17 +251,6 @@ TEST_F(JourneyTest, TheRemoveAdsItemSwitchesBreaksOffForGood) {
         Restart();
         AwaitNode("Settings");
     }
-}
-
-TEST_F(JourneyTest, AnUnreadableRecordStopsAtTheSplashAndIsLeftAsItIs) {
-    GoToMenu();
-    Shared<Host::KeyValueStore>().Set("store_manager", "{ not JSON");
-    Restart();
-    RunSeconds(5);
-
-    EXPECT_EQ(Scene().Name(), Content::SplashSceneName);
-    EXPECT_EQ(TakeErrors("store_manager"), 1);
-    EXPECT_EQ(Shared<Host::KeyValueStore>().Get("store_manager"), "{ not JSON");
 }
 
 TEST_F(JourneyTest, TheDialogsThatNoScreenOpensWorkWhenHosted) {

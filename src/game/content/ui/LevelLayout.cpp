@@ -125,7 +125,8 @@ Tutorial& AddTutorial(Node& canvas) {
              "Hold the arrow buttons, or the <color=#c8452f>Left</color> and <color=#c8452f>Right</color> keys.",
              {{LeftPad, "left"}, {RightPad, "right"}}},
         Step{"JUMP",
-             "Tap the jump button, or the <color=#c8452f>Up</color> key. Hold it to jump higher, and land on "
+             "Tap the jump button, or the <color=#c8452f>Up</color> key. Hold it to jump higher, tap again for a "
+             "double jump, and land on "
              "enemies to squash them.",
              {{JumpPad, "up"}}},
         Step{"SHOOT",

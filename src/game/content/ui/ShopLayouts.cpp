@@ -51,6 +51,12 @@ constexpr Place Picture(float y, Vector2 size) {
     return Place::At(Anchor::Top, {0, -y}, size);
 }
 
+/// On a card's upper right corner.
+Label& AddBadge(Node& card, std::string text, float width) {
+    Node& tag = AddImage(card, "ui/tag", Place::At(Anchor::TopRight, {8 - width / 2, -20}, {width, 50})).GetNode();
+    return AddLabel(tag, std::move(text), Outlined(32), Place::Fill({12, 0}));
+}
+
 GunInfoDialog AddGunCard(Node& parent, const Grid& grid, std::size_t index) {
     Button& button = grid.AddCard(parent, "Gun", index);
     Node& card = button.GetNode();
@@ -64,6 +70,8 @@ GunInfoDialog AddGunCard(Node& parent, const Grid& grid, std::size_t index) {
 
 Node& AddGoldPage(Node& panel) {
     Node& page = AddRect(panel, "GoldPage");
+    constexpr std::array<const char*, GoldShopLayer::PackCount> Badges{nullptr, nullptr,      "Recommended",
+                                                                       nullptr, "Top choice", "Best deal"};
     constexpr Grid Packs{3, 2, {390, 300}, {-190, -75}};
     std::vector<ShopItem> packs;
     for (std::size_t index = 0; index < GoldShopLayer::PackCount; ++index) {
@@ -72,6 +80,9 @@ Node& AddGoldPage(Node& panel) {
         AddImage(card, fmt::format("icons/gold-{}", index), Place::At({-92, 48}, {170, 150}));
         packs.push_back({button, AddLabel(card, "", Ink(54), Place::At({88, 48}, {165, 90}))});
         AddPriceTag(card, Tone::Green, "FREE");
+        if (const char* badge = Badges.at(index)) {
+            AddBadge(card, badge, 230);
+        }
     }
     Button& watchAd = AddPictureButton(page, "WatchAd", "ui/card-selected", Place::At({612, -75}, {364, 616}));
     Node& card = watchAd.GetNode();
@@ -230,13 +241,13 @@ void BuildBoosterBuy(Node& root) {
         Button& button = Tiers.AddCard(panel, "Tier", index);
         Node& card = button.GetNode();
         const BoosterIcon icon = AddBoosterIcon(card, Picture(125, {200, 160}));
-        Node& tag = AddImage(card, "ui/tag", Place::At(Anchor::TopRight, {-56, -20}, {130, 50})).GetNode();
+        Label& discount = AddBadge(card, "", 130);
         items.push_back({.button = button,
                          .icon = icon,
                          .amountText = AddLine(card, 245, Ink(60)),
                          .costText = AddPriceTag(card, Tone::Green, "", "coin"),
-                         .discountText = AddLabel(tag, "", Outlined(34)),
-                         .discountLayer = tag});
+                         .discountText = discount,
+                         .discountLayer = *discount.GetNode().Parent()});
     }
     Wire(AddCloseButton(panel), root.Add<BoosterBuyDialog>(panel, std::move(items)),
          &BoosterBuyDialog::OnCloseButtonPressed);

@@ -71,11 +71,10 @@ const Patch& TextureCache::Get(const Sprite& sprite, float density) {
     bitmap.height = height;
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * height);
     const Vector2 pixels = ToVector(bitmap.width, height);
-    const float solidShare = static_cast<float>(SolidRows(bitmap)) / pixels.y;
-    Entry entry = Store(std::move(bitmap));
+    Entry entry = Store(bitmap);
     const auto toUnits = [&](Vector2 point) { return (point + Vector2{0, pixels.y}) / pixels * size; };
     entry.patch.area = Rect::Between(toUnits(entry.patch.area.Min()), toUnits(entry.patch.area.Max()));
-    entry.patch.solidShare = solidShare;
+    entry.patch.solidShare = static_cast<float>(SolidRows(bitmap)) / pixels.y;
     entry.source = sprite.GetSource();
     return (_sprites[key] = std::move(entry)).patch;
 }
@@ -127,30 +126,30 @@ void TextureCache::ClearAtlas() {
     _pages.clear();
 }
 
-TextureCache::Entry TextureCache::Store(Bitmap bitmap) {
+TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
     const SDL_Rect kept = Trimmed(bitmap);
     Entry entry;
     if (kept.w == 0) {
         return entry;
     }
-    // The rim repeats the edge, so that tiles meet without a seam whatever the filter samples.
-    const Bitmap padded = std::exchange(bitmap, Bitmap(0, 0)).Crop(kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2);
-    SDL_Rect place{0, 0, padded.width, padded.height};
-    Vector2 textureSize = ToVector(padded.width, padded.height);
-    if (std::max(padded.width, padded.height) > LargestSharedSide) {
-        entry.ownTexture = MakeTexture(padded.width, padded.height, SolidRows(padded) == padded.height);
-        entry.patch.texture = entry.ownTexture.get();
-    } else {
-        Shelf& shelf = FindShelf(padded.width, padded.height);
-        place.x = std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width);
-        place.y = shelf.y;
-        entry.patch.texture = shelf.page;
-        textureSize = {PageWidth, PageHeight};
-    }
-    SDL_UpdateTexture(entry.patch.texture, &place, padded.pixels.data(), padded.width * 4);
     entry.patch.area = Rect::Between(ToVector(kept.x, -kept.y - kept.h), ToVector(kept.x + kept.w, -kept.y));
-    entry.patch.uvMin = ToVector(place.x + 1, place.y + 1 + kept.h) / textureSize;
-    entry.patch.uvMax = ToVector(place.x + 1 + kept.w, place.y + 1) / textureSize;
+    if (std::max(kept.w, kept.h) > LargestSharedSide) {
+        entry.ownTexture = MakeTexture(kept.w, kept.h, SolidRows(bitmap) == bitmap.height);
+        entry.patch.texture = entry.ownTexture.get();
+        entry.patch.uvMin = {0, 1};
+        entry.patch.uvMax = {1, 0};
+        SDL_UpdateTexture(entry.patch.texture, nullptr, &bitmap.At(kept.x, kept.y), bitmap.width * 4);
+        return entry;
+    }
+    // The rim repeats the edge, so that tiles meet without a seam whatever the filter samples.
+    const Bitmap padded = bitmap.Crop(kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2);
+    Shelf& shelf = FindShelf(padded.width, padded.height);
+    const SDL_Rect place{std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width), shelf.y, padded.width,
+                         padded.height};
+    SDL_UpdateTexture(shelf.page, &place, padded.pixels.data(), padded.width * 4);
+    entry.patch.texture = shelf.page;
+    entry.patch.uvMin = ToVector(place.x + 1, place.y + 1 + kept.h) / ToVector(PageWidth, PageHeight);
+    entry.patch.uvMax = ToVector(place.x + 1 + kept.w, place.y + 1) / ToVector(PageWidth, PageHeight);
     return entry;
 }
 

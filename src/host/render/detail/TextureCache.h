@@ -55,7 +55,7 @@ private:
     };
 
     /// The patch's area is in the bitmap's pixels, with y up from its top edge.
-    Entry Store(Bitmap bitmap);
+    Entry Store(const Bitmap& bitmap);
     Shelf& FindShelf(int width, int height);
     SdlPointer<SDL_Texture> MakeTexture(int width, int height, bool isOpaque) const;
     /// The large pictures that have not been asked for since the scene began.

@@ -37,10 +37,13 @@ public:
         const Handle<LevelView> old = View();
         const Task<> loading = LoadLevelScene(number - 1);
         double milliseconds = 0;
-        do {
+        for (int frames = 0; old || !View()->CharacterManager().GetCharacter(); ++frames) {
+            if (frames > 600) {
+                throw Host::Error("The level does not load");
+            }
             const double frame = Milliseconds([this] { RunFrames(); });
             milliseconds += old ? 0 : frame;
-        } while (old || !View()->CharacterManager().GetCharacter());
+        }
         Await([&loading] { return loading.IsDone(); });
         return milliseconds;
     }
@@ -80,7 +83,8 @@ int CountJitters(const std::vector<float>& track) {
 }
 
 /// Plays a level's recorded route, shielded, until the level ends or the keys do.
-void Play(Session& session, int number) {
+void Play(int number) {
+    Session session;
     session.Load(number);
     session.Begin();
     LevelView& view = *Session::View();
@@ -198,8 +202,7 @@ int main(int argc, char** argv) {
     parser.add_subcommand("start", "End after the first picture")->callback(ShowFirstPicture);
     parser.add_subcommand("loads", "Load a hundred levels")->callback([] { LoadMany(100); });
     withLevels(parser.add_subcommand("play", "Play recorded routes"))->callback([&levels] {
-        Session session;
-        std::ranges::for_each(levels, [&session](int number) { Play(session, number); });
+        std::ranges::for_each(levels, Play);
     });
     withLevels(parser.add_subcommand("length", "Draw levels ten times as long"))->callback([&levels] {
         std::ranges::for_each(levels, CompareLengths);

@@ -48,8 +48,7 @@ Display::~Display() = default;
 void Display::Open(const std::string& title, bool isFullscreen) {
 #ifdef M_MMAP_THRESHOLD
     // Left to itself, glibc soon keeps freed blocks the size of a backdrop instead of giving them back.
-    mallopt(M_MMAP_THRESHOLD, 2 << 20);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

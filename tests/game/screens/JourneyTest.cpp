@@ -1,6 +1,7 @@
 #include "game/content/ui/Layouts.h"
 #include "game/levels/Route.h"
 #include "game/screens/Player.h"
+#include "game/ui/level/ResultDialogs.h"
 #include "game/ui/shops/ShopGunDialog.h"
 #include "host/device/Device.h"
 #include "host/scene/Resources.h"
@@ -269,6 +270,42 @@ TEST_F(JourneyTest, TheDialogsThatNoScreenOpensWorkWhenHosted) {
     Press("Gun2");
     EXPECT_EQ(sold, (std::vector{std::pair{BoosterType::Gun2, 30}}));
     EXPECT_EQ(Gold(), 100);
+}
+
+TEST_F(JourneyTest, TheLevelRewardTakesTheOutfitsBonusInSinglePrecisionAndHalvesToEven) {
+    GoToMenu();
+    auto& skins = *Inject<ICharacterSkinManager>();
+    struct Case {
+        CharacterSkin skin;
+        std::optional<EnemySkin> boss;
+        int stars;
+        int pay;
+    };
+    // 5 % of 50 is 2.5 and goes down, while 15 % is a little above 7.5 and goes up.
+    for (const auto& [skin, boss, stars, pay] : {Case{CharacterSkin::Basic, {}, 2, 50},
+                                                 {CharacterSkin::Basic, {}, 3, 100},
+                                                 {CharacterSkin::YellowHat, {}, 2, 52},
+                                                 {CharacterSkin::Pig, {}, 1, 58},
+                                                 {CharacterSkin::Pilot, {}, 2, 62},
+                                                 {CharacterSkin::Pilot, EnemySkin::MonkeyBoss, 2, 625},
+                                                 {CharacterSkin::Basic, EnemySkin::ScorpionBoss, 3, 1000}}) {
+        skins.SetOwned(skin, true);
+        skins.SetCurrentSkin(skin);
+        auto& dialog = Shared<Host::Resources>()
+                           .Instantiate(DialogPath(LevelCompleteDialog::Name), *Find("Canvas"))
+                           .Get<LevelCompleteDialog>();
+        dialog.SetStar(stars);
+        dialog.SetBossSkin(boss);
+        EXPECT_TRUE(Shows(std::to_string(pay), dialog.GetNode())) << pay;
+        EXPECT_TRUE(Shows("+" + std::to_string(2 * pay), dialog.GetNode())) << pay;
+        if (pay == 1000) {
+            dialog.Show().Detach();
+            Press("Next");
+            EXPECT_EQ(Gold(), pay);
+        } else {
+            dialog.GetNode().Destroy();
+        }
+    }
 }
 
 TEST_F(JourneyTest, TheControlsThatNoScreenUsesWorkWhenHosted) {

@@ -3,6 +3,7 @@
 #include "game/screens/Player.h"
 #include "game/ui/level/ResultDialogs.h"
 #include "game/ui/shops/ShopGunDialog.h"
+#include "host/core/Clock.h"
 #include "host/device/Device.h"
 #include "host/scene/Resources.h"
 #include "host/sdk/SampleAdSdk.h"
@@ -224,6 +225,31 @@ TEST_F(JourneyTest, TheMapWaitsForANetworkAndKeepsLockedLevelsShut) {
     Press("Level3");
     RunSeconds(1);
     EXPECT_EQ(Scene().Name(), MapSceneName);
+}
+
+TEST_F(JourneyTest, TheMapsBonusPaysTwiceAndThenShowsItsWait) {
+    GoToMenu();
+    Press("Play");
+    for (int reward = 1; reward <= 2; ++reward) {
+        Press("Bonus");
+        WatchAd();
+    }
+    EXPECT_EQ(Gold(), 2 * Constant::REWARD_WATCH_ADS);
+    // The label is refreshed once a second.
+    RunSeconds(1);
+    const Node& bonus = *Find("Bonus");
+    const auto left = Inject<ICountdownCoinManager>()->GetRemainingTime();
+    EXPECT_TRUE(Shows(GetTimeString(left), bonus) || Shows(GetTimeString(left + 1), bonus)) << left;
+    Press("Bonus");
+    EXPECT_FALSE(Find("CloseAd"));
+
+    auto& clock = Shared<Host::Clock>();
+    clock.SetUnixTime(clock.UnixTime() + ICountdownCoinManager::Interval);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows("", bonus));
+    Press("Bonus");
+    WatchAd();
+    EXPECT_EQ(Gold(), 3 * Constant::REWARD_WATCH_ADS);
 }
 
 TEST_F(JourneyTest, FewerThanFiveStarsLeadToAFeedbackMail) {

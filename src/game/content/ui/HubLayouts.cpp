@@ -6,6 +6,7 @@
 #include "game/ui/scenes/MenuScene.h"
 #include "game/ui/scenes/Navigation.h"
 #include "game/ui/scenes/SplashScene.h"
+#include "game/ui/shops/GoldShopLayer.h"
 #include "game/world/hero/CharacterRenderer.h"
 #include "host/scene/SceneTree.h"
 #include "runtime/console/ConsoleManagerView.h"
@@ -186,8 +187,12 @@ void BuildMap(Node& scene) {
     auto& hub = canvas.Add<MapScene>(std::move(view));
     Wire(AddRoundButton(safe, "Menu", Tone::Red, "home", {95, -90}, Anchor::TopLeft), hub,
          &MapScene::OnMenuButtonPressed);
-    Wire(AddHubButton(safe, "Bonus", Tone::Amber, "video", {-510, 125}, fmt::format("+{}", Constant::REWARD_WATCH_ADS)),
-         hub, &MapScene::OnFreeCoinButtonPressed);
+    Button& bonus =
+        AddHubButton(safe, "Bonus", Tone::Amber, "video", {-510, 125}, fmt::format("+{}", Constant::REWARD_WATCH_ADS));
+    // Empty while the bonus can be had.
+    bonus.GetNode().Add<CountdownText>(
+        AddLabel(bonus.GetNode(), "", Outlined(40), Place::At(Anchor::Top, {0, 34}, {260, 56})));
+    Wire(bonus, hub, &MapScene::OnFreeCoinButtonPressed);
     Wire(AddHubButton(safe, "Skins", Tone::Blue, "outfit", {-320, 125}, "Outfits"), hub,
          &MapScene::OnSkinButtonPressed);
     Wire(AddHubButton(safe, "Shop", Tone::Blue, "shop", {-130, 125}, "Shop"), hub, &MapScene::OnShopButtonPressed);

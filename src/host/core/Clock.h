@@ -10,21 +10,16 @@ public:
     /// A longer frame counts as this long in game time, so a stall never turns into a burst of steps.
     static constexpr float MaxDelta = 0.1f;
 
-    /// Game time: scaled, and still while it is held.
+    /// Game time: capped, and still while it is held.
     float Delta() const { return _delta; }
     double Time() const { return _time; }
 
     float RealDelta() const { return _realDelta; }
     double RealTime() const { return _realTime; }
 
-    std::int64_t Frame() const { return _frame; }
-
     /// The calendar, in seconds since 1970 (UTC).
     std::int64_t UnixTime() const { return static_cast<std::int64_t>(_unixTime); }
     void SetUnixTime(std::int64_t seconds) { _unixTime = static_cast<double>(seconds); }
-
-    float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale; }
 
     /// Stops game time until the matching `Release`, as behind a full-screen ad.
     void Hold() { ++_holds; }
@@ -32,21 +27,18 @@ public:
 
     void Advance(float realSeconds) {
         _realDelta = realSeconds;
-        _delta = _holds > 0 ? 0 : (realSeconds < MaxDelta ? realSeconds : MaxDelta) * _timeScale;
+        _delta = _holds > 0 ? 0 : (realSeconds < MaxDelta ? realSeconds : MaxDelta);
         _time += _delta;
         _realTime += realSeconds;
         _unixTime += realSeconds;
-        ++_frame;
     }
 
 private:
     double _time = 0;
     double _realTime = 0;
     double _unixTime = 0;
-    std::int64_t _frame = 0;
     float _delta = 0;
     float _realDelta = 0;
-    float _timeScale = 1;
     int _holds = 0;
 };
 

@@ -17,9 +17,4 @@ std::string FullTypeName(std::type_index type) {
     return name;
 }
 
-std::string SimpleTypeName(std::type_index type) {
-    const std::string name = FullTypeName(type);
-    return name.substr(name.rfind('.', name.find('<')) + 1);
-}
-
 } // namespace Host

@@ -8,7 +8,4 @@ namespace Host {
 /// For messages only, never a key: "Vantrel.JsonDataManager".
 std::string FullTypeName(std::type_index type);
 
-/// For messages only, never a key: "JsonDataManager".
-std::string SimpleTypeName(std::type_index type);
-
 } // namespace Host

@@ -33,10 +33,6 @@ Motion RotateTo(Node& node, float degrees, float duration) {
     return Animate(node, &Node::LocalRotation, &Node::SetLocalRotation, degrees, duration);
 }
 
-Motion MoveTo(Node& node, Vector3 position, float duration) {
-    return Animate(node, &Node::LocalPosition, &Node::SetLocalPosition, position, duration);
-}
-
 Motion MoveYTo(Node& node, float y, float duration) {
     const auto get = [](const Node& n) { return n.LocalPosition().y; };
     const auto set = [](Node& n, float value) {

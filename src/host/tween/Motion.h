@@ -52,7 +52,6 @@ Motion CountBetween(float from, float to, float duration, std::function<void(flo
 /// These work in the node's parent's space.
 Motion ScaleTo(Node& node, Vector2 scale, float duration);
 Motion RotateTo(Node& node, float degrees, float duration);
-Motion MoveTo(Node& node, Vector3 position, float duration);
 Motion MoveYTo(Node& node, float y, float duration);
 /// Moves in one arc that rises `height` above the straight line.
 Motion JumpTo(Node& node, Vector3 position, float height, float duration);

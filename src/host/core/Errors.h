@@ -42,11 +42,6 @@ public:
 class ArgumentError : public Error {
 public:
     explicit ArgumentError(std::string_view message, std::string_view parameter = {});
-
-    const std::string& Parameter() const { return _parameter; }
-
-private:
-    std::string _parameter;
 };
 
 class ArgumentNullError : public ArgumentError {

@@ -43,7 +43,6 @@ public:
     /// Negative to face left.
     float ScaleX() const { return _scaleX; }
     void SetScaleX(float scale);
-    Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
     /// A new child node that stays on the bone's pivot.

@@ -8,7 +8,7 @@ void Image::Draw(Painter& painter, const Brush& brush, const Rect& rect) {
         return;
     }
     const Vector2 ratios = rect.Size() / _sprite.Size();
-    const float scale = _fit == Fit::Cover ? std::max(ratios.x, ratios.y) : std::min(ratios.x, ratios.y);
+    const float scale = std::min(ratios.x, ratios.y);
     const bool takesShape = _fit == Fit::Stretch || _sprite.IsNineSlice();
     const Rect area = takesShape ? rect : Rect::Around(rect.Center(), _sprite.Size() * scale);
     if (_fit == Fit::FillFromLeft || _fit == Fit::FillClockwise) {

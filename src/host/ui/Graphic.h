@@ -23,8 +23,6 @@ public:
     enum class Fit {
         /// As large as fits, keeping its shape. A nine-slice always takes the rectangle's.
         Contain,
-        /// As small as covers the rectangle, keeping its shape.
-        Cover,
         Stretch,
         /// Contained, and cut to the fill amount from the left or clockwise from the top.
         FillFromLeft,

@@ -35,6 +35,11 @@ protected:
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     /// If it was created. Everything that goes with it is still whole.
     virtual void OnDestroy() {}
+    /// Whenever the node may have moved, by itself or with an ancestor, for a component that called
+    /// `WatchPose` in its constructor. It must leave the scene as it is.
+    virtual void OnPoseChanged() {}
+
+    void WatchPose() { _watchesPose = true; }
 
 private:
     friend class Node;
@@ -49,6 +54,7 @@ private:
     bool _hasHadFirstFrame = false;
     bool _wantsFrames = true;
     bool _isListed = false;
+    bool _watchesPose = false;
 };
 
 } // namespace Host

@@ -150,6 +150,7 @@ const Affine& Node::LocalToWorld() const {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._node = this;
+    _isPoseWatched = _isPoseWatched || attached._watchesPose;
     attached.Refresh();
     return attached;
 }
@@ -219,6 +220,11 @@ void Node::RefreshFrozen() {
 void Node::InvalidatePose() {
     _isPoseStale = true;
     ++_poseVersion;
+    for (std::size_t index = 0; _isPoseWatched && index < _components.size(); ++index) {
+        if (_components[index]->_watchesPose) {
+            _components[index]->OnPoseChanged();
+        }
+    }
     for (const auto& child : _children) {
         child->InvalidatePose();
     }

@@ -151,6 +151,8 @@ private:
     std::uint32_t _childRemovals = 0;
     int _layer = 0;
     mutable bool _isPoseStale = true;
+    /// One of its components wants to hear of every move.
+    bool _isPoseWatched = false;
     bool _isActive = true;
     bool _isActiveInTree = false;
     /// While it is being built or destroyed.

@@ -2,6 +2,7 @@
 
 #include "host/device/Screen.h"
 #include "host/render/Display.h"
+#include "host/render/RendererGrid.h"
 
 #include <utility>
 
@@ -30,19 +31,17 @@ void Camera::Draw(Painter& painter) {
         return world.Within(renderer.GetNode().LocalToWorld()).Tinted(renderer.GetColor());
     };
 
+    RendererGrid& grid = Shared<RendererGrid>();
+    grid.TakeUnprepared(_layerMask, [&](Renderer& renderer) { renderer.Prepare(painter, brushOf(renderer)); });
+    grid.FindNear(view, _near);
     _visible.clear();
-    Shared<Roster<Renderer>>().ForEach([&](Renderer& renderer) {
-        const Node& node = renderer.GetNode();
-        if ((_layerMask >> node.Layer() & 1) == 0) {
-            return;
+    for (Renderer* renderer : _near) {
+        const Node& node = renderer->GetNode();
+        if ((_layerMask >> node.Layer() & 1) != 0 &&
+            node.LocalToWorld().Bounds(renderer->LocalBounds()).Overlaps(view)) {
+            _visible.push_back({node.Position().z, renderer->_place.order, renderer});
         }
-        if (!std::exchange(renderer._isPrepared, true)) {
-            renderer.Prepare(painter, brushOf(renderer));
-        }
-        if (node.LocalToWorld().Bounds(renderer.LocalBounds()).Overlaps(view)) {
-            _visible.push_back({node.Position().z, _visible.size(), &renderer});
-        }
-    });
+    }
     std::ranges::sort(_visible, {}, [](const Item& item) { return std::pair{-item.depth, item.order}; });
 
     // Without a graphics card a frame costs what it fills, and a backdrop's layers mostly hide each other.

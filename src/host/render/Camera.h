@@ -1,6 +1,9 @@
 #pragma once
 
 #include "host/render/Renderer.h"
+#include "host/scene/Roster.h"
+
+#include <vector>
 
 namespace Host {
 
@@ -31,7 +34,7 @@ public:
 private:
     struct Item {
         float depth;
-        std::size_t order;
+        std::uint64_t order;
         Renderer* renderer;
         /// The target's lowest rows, which something in front of it covers.
         int hiddenRows = 0;
@@ -41,6 +44,7 @@ private:
 
     float _halfHeight;
     std::uint32_t _layerMask = ~0U;
+    std::vector<Renderer*> _near;
     std::vector<Item> _visible;
 };
 

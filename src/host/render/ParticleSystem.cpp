@@ -36,6 +36,11 @@ void ParticleSystem::Play() {
     }
 }
 
+void ParticleSystem::Stop() {
+    _particles.clear();
+    MarkBoundsChanged();
+}
+
 void ParticleSystem::OnFirstFrame() {
     constexpr int WarmUpSteps = 60;
     for (int step = 0; step < WarmUpSteps && _settings.rate > 0; ++step) {
@@ -85,6 +90,9 @@ Rect ParticleSystem::SpriteArea() const {
 }
 
 void ParticleSystem::Emit() {
+    if (_particles.empty()) {
+        MarkBoundsChanged();
+    }
     const auto pick = [this](ParticleSettings::Range range) { return _random.Range(range.min, range.max); };
     const Vector2 offset = _settings.area.Min() + _settings.area.Size() * Vector2{_random.Value(), _random.Value()};
     _particles.push_back({.position = GetNode().Position().Xy() + offset,
@@ -109,6 +117,9 @@ void ParticleSystem::Advance(float delta) {
         }
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    if (_particles.empty()) {
+        MarkBoundsChanged();
+    }
 }
 
 } // namespace Host

@@ -60,11 +60,15 @@ class ParticleSystem final : public Renderer {
 public:
     explicit ParticleSystem(ParticleSettings settings) : _settings(std::move(settings)) {}
 
-    ParticleSettings& Settings() { return _settings; }
+    /// The bounds in which it is drawn follow what is changed here before the next drawing.
+    ParticleSettings& Settings() {
+        MarkBoundsChanged();
+        return _settings;
+    }
 
     void Play();
     /// Removes the particles, without a report.
-    void Stop() { _particles.clear(); }
+    void Stop();
 
     /// When the last particle of a burst has gone.
     Signal<> Stopped;

@@ -1,6 +1,23 @@
 #include "host/render/Renderer.h"
 
+#include "host/core/Context.h"
+#include "host/render/RendererGrid.h"
+
 namespace Host {
+
+void Renderer::OnActivated() {
+    Shared<RendererGrid>().Add(*this);
+}
+
+void Renderer::OnDeactivated() {
+    Shared<RendererGrid>().Remove(*this);
+}
+
+void Renderer::MarkBoundsChanged() {
+    if (_place.isRunning) {
+        Shared<RendererGrid>().MarkMoved(*this);
+    }
+}
 
 Rect SpriteRenderer::Area() const {
     if (!_sprite) {

@@ -2,17 +2,26 @@
 
 #include "host/render/Painter.h"
 #include "host/scene/Node.h"
-#include "host/scene/Roster.h"
+
+#include <cstddef>
+#include <cstdint>
 
 namespace Host {
 
 /// Something that a camera shows in the world. Brushes and rectangles are in its node's space.
-class Renderer : public Listed<Renderer> {
+class Renderer : public Component {
 public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
 protected:
+    Renderer() { WatchPose(); }
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    /// Whenever what `LocalBounds` returns has changed, or may change before the next drawing.
+    void MarkBoundsChanged();
+
     /// Holds all that it draws.
     virtual Rect LocalBounds() const = 0;
     /// `view` is what the camera sees of the world.
@@ -24,9 +33,29 @@ protected:
 
 private:
     friend class Camera;
+    friend class RendererGrid;
+
+    /// Where `RendererGrid` keeps it.
+    struct GridPlace {
+        /// When it started running.
+        std::uint64_t order = 0;
+        /// The columns it is filed under, if it is.
+        int firstColumn = 0;
+        int lastColumn = 0;
+        std::size_t movedSlot = 0;
+        std::size_t unpreparedSlot = 0;
+        std::uint64_t lastSearch = 0;
+        bool isRunning = false;
+        bool isFiled = false;
+        bool isWide = false;
+        bool isMoved = false;
+    };
+
+    void OnPoseChanged() final { MarkBoundsChanged(); }
 
     Color _color;
     bool _isPrepared = false;
+    GridPlace _place;
 };
 
 class SpriteRenderer final : public Renderer {
@@ -34,14 +63,23 @@ public:
     explicit SpriteRenderer(Sprite sprite = {}) : _sprite(std::move(sprite)) {}
 
     const Sprite& GetSprite() const { return _sprite; }
-    void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Sprite sprite) {
+        _sprite = std::move(sprite);
+        MarkBoundsChanged();
+    }
 
     /// In world units; the sprite's own size until it is set.
     Vector2 Size() const { return _size.value_or(_sprite.Size() / Sprite::UnitsPerCell); }
-    void SetSize(Vector2 size) { _size = size; }
+    void SetSize(Vector2 size) {
+        _size = size;
+        MarkBoundsChanged();
+    }
 
     /// Repeats the sprite to the left and right for as far as the camera sees.
-    void SetRepeating(bool isRepeating) { _isRepeating = isRepeating; }
+    void SetRepeating(bool isRepeating) {
+        _isRepeating = isRepeating;
+        MarkBoundsChanged();
+    }
 
 private:
     Rect Area() const;

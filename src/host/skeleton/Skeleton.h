@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/render/Renderer.h"
+#include "host/scene/Roster.h"
 #include "host/skeleton/SkeletonData.h"
 
 #include <functional>

@@ -69,6 +69,7 @@ void TileLayerRenderer::Refresh() {
         const Vector2 size = AreaOf(_sprites[tile.id] = Sprite(tileset.pictures.at(tile.id))).Size();
         _largest = {std::max(_largest.x, size.x), std::max(_largest.y, size.y)};
     }
+    MarkBoundsChanged();
 }
 
 Rect TileLayerRenderer::LocalBounds() const {

@@ -68,7 +68,11 @@ class TileLayerRenderer final : public Renderer {
 public:
     explicit TileLayerRenderer(std::shared_ptr<const Tileset> tileset) : _layer(std::move(tileset)) {}
 
-    TileLayer& Layer() { return _layer; }
+    /// The bounds in which it is drawn follow what is painted here before the next drawing.
+    TileLayer& Layer() {
+        MarkBoundsChanged();
+        return _layer;
+    }
     /// Loads the pictures of the tiles now painted. Until then, new kinds of tile do not show.
     void Refresh();
 

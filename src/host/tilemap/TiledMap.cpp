@@ -1,5 +1,6 @@
 #include "host/tilemap/TiledMap.h"
 
+#include "host/core/Context.h"
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
 

@@ -1,5 +1,7 @@
 #include "host/skeleton/Skeleton.h"
 
+#include "host/render/Camera.h"
+#include "host/render/Display.h"
 #include "host/scene/SceneTree.h"
 #include "support/AssetFolder.h"
 #include "support/Throws.h"
@@ -34,7 +36,8 @@ MATCHER_P2(IsAt, x, y, "") {
 
 struct SkeletonTest : testing::Test {
     SkeletonTest() {
-        assets.Write("art/doll.svg", R"(<svg width="256" height="256"><g id="cloth"/><g id="silk"/></svg>)");
+        assets.Write("art/doll.svg", R"(<svg width="256" height="256"><g id="silk"/>
+<g id="cloth"><rect width="64" height="64" fill="#ff0000"/></g></svg>)");
         assets.Write("skeletons/doll.json", Rig);
     }
 
@@ -79,6 +82,31 @@ TEST_F(SkeletonTest, ALoopReportsEveryCycleUntilItIsReplaced) {
         doll.Advance(delta);
     }
     EXPECT_THAT(heard, ElementsAre("Hit", "End", "Hit", "End"));
+}
+
+TEST_F(SkeletonTest, OutOfViewItKeepsItsTimeAndEventsButIsNotDrawn) {
+    Skeleton& doll = AddDoll();
+    doll.GetNode().Add<SkeletonRenderer>(doll);
+    Camera& camera = Shared<SceneTree>().Scene().AddChild("Camera").Add<Camera>(4.0f);
+    const auto drawCalls = [&camera] {
+        int calls = 0;
+        Display::Render(32, 32, {}, [&](Painter& painter) {
+            camera.Draw(painter);
+            calls = painter.GetStatistics().drawCalls;
+        });
+        return calls;
+    };
+    std::vector<std::string> heard;
+    doll.SetAnimation(0, "Swing", true)->onEvent = [&](const std::string& name) { heard.push_back(name); };
+    doll.GetNode().SetPosition({40, 0, 0});
+    for (int frame = 0; frame < 100; ++frame) {
+        doll.Advance(1.0f / 50);
+        ASSERT_EQ(drawCalls(), 0);
+    }
+    EXPECT_THAT(heard, ElementsAre("Hit", "Hit"));
+
+    doll.GetNode().SetPosition({});
+    EXPECT_EQ(drawCalls(), 1);
 }
 
 TEST_F(SkeletonTest, ErrorsNameTheFileAndThePlace) {

@@ -33,6 +33,7 @@ public:
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
+    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount; }
 
     void Draw(Painter& painter, const Brush& brush, const Rect& rect) override;

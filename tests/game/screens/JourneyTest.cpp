@@ -214,6 +214,14 @@ TEST_F(JourneyTest, TheOnScreenControlsWorkUnderTwoFingersAndThePauseMenuLeaves)
     AwaitNode("Settings");
 }
 
+TEST_F(JourneyTest, TheProgressBarStartsEmptyUnderTheFirstDialog) {
+    GoToMenu(0, 2);
+    Press("Play");
+    Press("Level3");
+    AwaitNode("Play");
+    EXPECT_LT(Find("ui/bar-fill")->Get<Image>().FillAmount(), 0.1f);
+}
+
 TEST_F(JourneyTest, TheMapWaitsForANetworkAndKeepsLockedLevelsShut) {
     GoToMenu();
     Shared<Host::Device>().reachability = Host::Reachability::NotReachable;

@@ -30,6 +30,7 @@ void LevelHud::ShowLevel() {
     }
     UpdateBoosterChanged(BoosterType::Heart);
     _view.timerText.SetText(std::to_string(Host::FloorToInt(_level.RemainingTime())));
+    UpdateDistance();
 }
 
 void LevelHud::OnCreate() {
@@ -60,9 +61,13 @@ void LevelHud::OnCreate() {
 void LevelHud::OnFrame(float) {
     if (!_level.IsPaused()) {
         UpdateTimer();
-        const auto width = static_cast<float>(std::max(1, _level.MapManager().Width()));
-        _view.fillDistance.SetFillAmount(_level.CharacterManager().Position().x / width);
+        UpdateDistance();
     }
+}
+
+void LevelHud::UpdateDistance() const {
+    const auto width = static_cast<float>(std::max(1, _level.MapManager().Width()));
+    _view.fillDistance.SetFillAmount(_level.CharacterManager().Position().x / width);
 }
 
 int LevelHud::CountOf(BoosterType type) const {

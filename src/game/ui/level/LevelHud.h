@@ -55,6 +55,7 @@ private:
     int CountOf(BoosterType type) const;
     int BulletsOf(BoosterType gun) const;
     void UpdateTimer();
+    void UpdateDistance() const;
     void UpdateScore() const;
     void UpdateNumBulletChanged(BoosterType gun) const;
     void UpdateBoosterChanged(BoosterType type) const;

@@ -222,6 +222,18 @@ TEST_F(JourneyTest, TheProgressBarStartsEmptyUnderTheFirstDialog) {
     EXPECT_LT(Find("ui/bar-fill")->Get<Image>().FillAmount(), 0.1f);
 }
 
+TEST_F(JourneyTest, ABossBeatenLeavesNoStarsToHaveMissed) {
+    StartLevel(9);
+    auto& dialog = Shared<Host::Resources>()
+                       .Instantiate(DialogPath(LevelCompleteDialog::Name), *Find("Canvas"))
+                       .Get<LevelCompleteDialog>();
+    dialog.Show().Detach();
+    RunSeconds(1);
+    EXPECT_TRUE(Find("WonStars"));
+    dialog.SetBossSkin(Level().EnemyManager().BossSkin());
+    EXPECT_FALSE(Find("WonStars"));
+}
+
 TEST_F(JourneyTest, TheMapWaitsForANetworkAndKeepsLockedLevelsShut) {
     GoToMenu();
     Shared<Host::Device>().reachability = Host::Reachability::NotReachable;

@@ -153,14 +153,15 @@ void BuildLevelComplete(Node& root) {
     Node& panel = AddPanel(root, "LEVEL COMPLETE!", {1160, 720});
     AddSunburst(panel, 500, {-290, 55});
     AddImage(panel, "portraits/hero-cheer", Place::At({-290, 50}, {380, 420}));
-    std::vector<Node*> stars = AddStars(panel, 3, 170, {215, 150});
+    Node& starRow = AddRect(panel, "WonStars");
+    std::vector<Node*> stars = AddStars(starRow, 3, 170, {215, 150});
     Node& well = AddImage(panel, "ui/well", Place::At({215, -45}, {420, 130})).GetNode();
     AddIcon(well, "coin", 100, {85, 0}, Anchor::Left);
     Label& reward = AddLabel(well, "", Ink(80), Place::Fill({90, 10}, {50, 0}));
     const CaptionButton watchAd = AddButton(panel, "WatchAd", Tone::Amber, Footer(-120, 380), "", "video");
     AddIcon(watchAd.button.GetNode(), "coin", 64, {-52, 7}, Anchor::Right);
     auto& dialog = root.Add<LevelCompleteDialog>(
-        panel, LevelCompleteDialog::View{watchAd.button.GetNode(), reward, watchAd.caption, std::move(stars)});
+        panel, LevelCompleteDialog::View{watchAd.button.GetNode(), reward, watchAd.caption, starRow, std::move(stars)});
     Wire(AddRoundButton(panel, "Home", Tone::Red, "home", {-420, 112}, Anchor::Bottom), dialog,
          &LevelCompleteDialog::OnHomeButtonPressed);
     Wire(watchAd, dialog, &LevelCompleteDialog::OnWatchAdsButtonPressed);

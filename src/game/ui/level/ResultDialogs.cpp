@@ -18,6 +18,7 @@ void LevelCompleteDialog::SetStar(int stars) {
 
 void LevelCompleteDialog::SetBossSkin(std::optional<EnemySkin> boss) {
     _bossSkin = boss;
+    _view.starRow.SetActive(!boss);
     UpdateRewards();
 }
 

@@ -16,6 +16,8 @@ public:
         Node& btnFreeLayer;
         Label& coinRewardTxt;
         Label& coinRewardWatchAdsTxt;
+        /// Hidden on a boss's level, which has no stars to find.
+        Node& starRow;
         std::vector<Node*> starsLayer;
     };
 

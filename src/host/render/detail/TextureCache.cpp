@@ -3,6 +3,7 @@
 #include "host/core/Context.h"
 #include "host/render/Text.h"
 
+#include <string_view>
 #include <utility>
 
 namespace Host {
@@ -116,7 +117,21 @@ void TextureCache::Clear() {
 }
 
 void TextureCache::DropUnused() {
-    std::erase_if(_sprites, [](const auto& item) { return item.second.ownTexture && !item.second.isUsed; });
+    if (std::erase_if(_sprites, [](const auto& item) { return item.second.ownTexture && !item.second.isUsed; }) > 0) {
+        AwaitRenderer();
+    }
+}
+
+void TextureCache::AwaitRenderer() const {
+    // Mesa frees a texture only once the frames that drew it are done, and would otherwise hold a world's
+    // backdrop beside the next one's.
+    SDL_RenderFlush(&_renderer);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&_renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        if (const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))) {
+            finish();
+        }
+    }
 }
 
 void TextureCache::ClearAtlas() {
@@ -124,6 +139,7 @@ void TextureCache::ClearAtlas() {
     _glyphs.clear();
     _shelves.clear();
     _pages.clear();
+    AwaitRenderer();
 }
 
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {

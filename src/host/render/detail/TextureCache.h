@@ -61,6 +61,8 @@ private:
     /// The large pictures that have not been asked for since the scene began.
     void DropUnused();
     void ClearAtlas();
+    /// Until the renderer has let go of what was destroyed.
+    void AwaitRenderer() const;
 
     SDL_Renderer& _renderer;
     std::map<std::pair<const Sprite::Source*, int>, Entry> _sprites;

@@ -39,7 +39,6 @@ void AudioDevice::SetSuspended(bool isSuspended) const {
 
 Task<std::shared_ptr<AudioClip>> AudioClip::LoadAsync(std::string path) {
     constexpr std::string_view Prefix = "Audio/";
-    constexpr std::uintmax_t LargestDecodedFile = 100'000;
     co_await NextFrame();
     if (!path.starts_with(Prefix)) {
         co_return nullptr;
@@ -49,8 +48,12 @@ Task<std::shared_ptr<AudioClip>> AudioClip::LoadAsync(std::string path) {
         co_return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(path, file);
-    if (file_size(file) <= LargestDecodedFile) {
-        clip->Decoded();
+    if (Shared<AudioDevice>().IsOpen()) {
+        // Reading the headers is enough to know that the file plays; decoding waits for the first play.
+        const std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream(Mix_LoadMUS(file.c_str()), &Mix_FreeMusic);
+        if (!stream) {
+            throw FileError(file.string(), SDL_GetError());
+        }
     }
     co_return clip;
 }

@@ -27,7 +27,7 @@ private:
     bool _isOpen = false;
 };
 
-/// A sound or a tune. Short clips are decoded as they load; long ones are streamed as they play.
+/// A sound or a tune. A sound is decoded whole when it first plays, and kept; a tune is streamed as it plays.
 class AudioClip {
 public:
     /// "Audio/Name" is audio/Name.ogg among the assets. Null when there is no such clip.

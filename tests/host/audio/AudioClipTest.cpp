@@ -1,0 +1,36 @@
+#include "host/audio/AudioClip.h"
+
+#include "host/app/Pilot.h"
+#include "host/core/Context.h"
+#include "host/core/Errors.h"
+#include "host/core/Files.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace Host {
+namespace {
+
+TEST(AudioClipTest, ABrokenSoundFailsAsItLoadsAndAGoodOneIsDecodedWhenItPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Testing::TemporaryFolder folder;
+    create_directories(folder.Path() / "audio");
+    copy_file(Options::FindAssets() / "settings.json", folder.Path() / "settings.json");
+    copy_file(Options::FindAssets() / "audio" / "48.jump.ogg", folder.Path() / "audio" / "Jump.ogg");
+    ReplaceFile(folder.Path() / "audio" / "Broken.ogg", "OggS, and then nothing that plays");
+    Pilot pilot({}, {.assets = folder.Path(), .isHeadless = true});
+    Shared<AudioDevice>().Open();
+    ASSERT_TRUE(Shared<AudioDevice>().IsOpen());
+
+    const Task<std::shared_ptr<AudioClip>> good = AudioClip::LoadAsync("Audio/Jump");
+    const Task<std::shared_ptr<AudioClip>> broken = AudioClip::LoadAsync("Audio/Broken");
+    pilot.RunFrames();
+    ASSERT_TRUE(good.IsDone() && broken.IsDone());
+    EXPECT_NE(good.Result()->Decoded(), nullptr);
+    EXPECT_THROW(broken.Result(), FileError);
+}
+
+} // namespace
+} // namespace Host

@@ -82,6 +82,7 @@ const Patch& TextureCache::Get(const Sprite& sprite, float density) {
 
 const Patch& TextureCache::GetGlyph(char32_t code, int pixelSize, int outline) {
     const auto [found, isNew] = _glyphs.try_emplace({code, pixelSize, outline});
+    found->second.isUsed = true;
     if (isNew) {
         Vector2 origin;
         found->second = Store(Shared<Font>().Render(code, pixelSize, outline, origin));
@@ -93,6 +94,7 @@ const Patch& TextureCache::GetGlyph(char32_t code, int pixelSize, int outline) {
 
 const Patch& TextureCache::GetWhite() {
     const auto [found, isNew] = _glyphs.try_emplace({0, 0, 0});
+    found->second.isUsed = true;
     if (isNew) {
         Bitmap white(1, 1);
         white.At(0, 0).fill(255);
@@ -103,17 +105,31 @@ const Patch& TextureCache::GetWhite() {
 
 void TextureCache::Trim() {
     DropUnused();
-    for (auto& [key, entry] : _sprites) {
-        entry.isUsed = false;
-    }
-    if (_pages.size() > 1) {
-        ClearAtlas();
+    long long usedPixels = 0;
+    const auto count = [&usedPixels](auto& entries) {
+        for (auto& [key, entry] : entries) {
+            usedPixels += entry.isUsed ? entry.atlasPixels : 0;
+            entry.isUsed = false;
+        }
+    };
+    count(_sprites);
+    count(_glyphs);
+    // Filling a second page would hold both at once. The first is drawn over rather than made again, since a
+    // renderer may keep a texture that it drew last until it draws another.
+    if (_pages.size() > 1 || (!_pages.empty() && _pages[0].free.Room() < usedPixels)) {
+        std::erase_if(_sprites, [](const auto& item) { return !item.second.ownTexture; });
+        _glyphs.clear();
+        _pages.erase(_pages.begin() + 1, _pages.end());
+        _pages[0].free = Skyline(PageWidth, PageHeight);
+        AwaitRenderer();
     }
 }
 
 void TextureCache::Clear() {
     _sprites.clear();
-    ClearAtlas();
+    _glyphs.clear();
+    _pages.clear();
+    AwaitRenderer();
 }
 
 void TextureCache::DropUnused() {
@@ -134,14 +150,6 @@ void TextureCache::AwaitRenderer() const {
     }
 }
 
-void TextureCache::ClearAtlas() {
-    std::erase_if(_sprites, [](const auto& item) { return !item.second.ownTexture; });
-    _glyphs.clear();
-    _shelves.clear();
-    _pages.clear();
-    AwaitRenderer();
-}
-
 TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
     const SDL_Rect kept = Trimmed(bitmap);
     Entry entry;
@@ -159,33 +167,24 @@ TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
     }
     // The rim repeats the edge, so that tiles meet without a seam whatever the filter samples.
     const Bitmap padded = bitmap.Crop(kept.x - 1, kept.y - 1, kept.w + 2, kept.h + 2);
-    Shelf& shelf = FindShelf(padded.width, padded.height);
-    const SDL_Rect place{std::exchange(shelf.usedWidth, shelf.usedWidth + padded.width), shelf.y, padded.width,
-                         padded.height};
-    SDL_UpdateTexture(shelf.page, &place, padded.pixels.data(), padded.width * 4);
-    entry.patch.texture = shelf.page;
-    entry.patch.uvMin = ToVector(place.x + 1, place.y + 1 + kept.h) / ToVector(PageWidth, PageHeight);
-    entry.patch.uvMax = ToVector(place.x + 1 + kept.w, place.y + 1) / ToVector(PageWidth, PageHeight);
+    const auto [page, place] = Place(padded.width, padded.height);
+    const SDL_Rect area{place.x, place.y, padded.width, padded.height};
+    SDL_UpdateTexture(page, &area, padded.pixels.data(), padded.width * 4);
+    entry.patch.texture = page;
+    entry.patch.uvMin = ToVector(area.x + 1, area.y + 1 + kept.h) / ToVector(PageWidth, PageHeight);
+    entry.patch.uvMax = ToVector(area.x + 1 + kept.w, area.y + 1) / ToVector(PageWidth, PageHeight);
+    entry.atlasPixels = area.w * area.h;
     return entry;
 }
 
-TextureCache::Shelf& TextureCache::FindShelf(int width, int height) {
-    Shelf* lowest = nullptr;
-    for (Shelf& shelf : _shelves) {
-        const bool fits = height <= shelf.height && shelf.usedWidth + width <= PageWidth;
-        lowest = fits && (!lowest || shelf.height < lowest->height) ? &shelf : lowest;
+std::pair<SDL_Texture*, Skyline::Place> TextureCache::Place(int width, int height) {
+    for (Page& page : _pages) {
+        if (const auto place = page.free.Add(width, height)) {
+            return {page.texture.get(), *place};
+        }
     }
-    height = (height + 7) / 8 * 8;
-    const bool isPageFull = _pages.empty() || _pageFill + height > PageHeight;
-    // A shelf that is much too high still wastes less than another page.
-    if (lowest && (isPageFull || lowest->height <= height * 3 / 2)) {
-        return *lowest;
-    }
-    if (isPageFull) {
-        _pages.push_back(MakeTexture(PageWidth, PageHeight, false));
-        _pageFill = 0;
-    }
-    return _shelves.emplace_back(Shelf{_pages.back().get(), std::exchange(_pageFill, _pageFill + height), height});
+    Page& page = _pages.emplace_back(Page{MakeTexture(PageWidth, PageHeight, false), Skyline(PageWidth, PageHeight)});
+    return {page.texture.get(), page.free.Add(width, height).value()};
 }
 
 SdlPointer<SDL_Texture> TextureCache::MakeTexture(int width, int height, bool isOpaque) const {

@@ -2,6 +2,7 @@
 
 #include "host/render/Sprite.h"
 #include "host/render/detail/Sdl.h"
+#include "host/render/detail/Skyline.h"
 
 #include <map>
 #include <tuple>
@@ -33,8 +34,8 @@ public:
     const Patch& GetGlyph(char32_t code, int pixelSize, int outline);
     const Patch& GetWhite();
 
-    /// Between scenes: drops the large pictures that the scene just ended did not show, and the atlas once
-    /// it has grown.
+    /// Between scenes: drops the large pictures that the scene just ended did not show, and starts the atlas
+    /// afresh once it has grown, or when what it has left could not hold what that scene drew from it.
     void Trim();
     void Clear();
 
@@ -44,32 +45,30 @@ private:
         /// Held so that its address, which is the key, is not used again.
         std::shared_ptr<const Sprite::Source> source;
         SdlPointer<SDL_Texture> ownTexture;
+        /// The pixels that it takes on the atlas.
+        int atlasPixels = 0;
         bool isUsed = true;
     };
 
-    struct Shelf {
-        SDL_Texture* page;
-        int y;
-        int height;
-        int usedWidth = 0;
+    struct Page {
+        SdlPointer<SDL_Texture> texture;
+        Skyline free;
     };
 
     /// The patch's area is in the bitmap's pixels, with y up from its top edge.
     Entry Store(const Bitmap& bitmap);
-    Shelf& FindShelf(int width, int height);
+    /// Where on the atlas's pages a patch of that size goes.
+    std::pair<SDL_Texture*, Skyline::Place> Place(int width, int height);
     SdlPointer<SDL_Texture> MakeTexture(int width, int height, bool isOpaque) const;
     /// The large pictures that have not been asked for since the scene began.
     void DropUnused();
-    void ClearAtlas();
     /// Until the renderer has let go of what was destroyed.
     void AwaitRenderer() const;
 
     SDL_Renderer& _renderer;
     std::map<std::pair<const Sprite::Source*, int>, Entry> _sprites;
     std::map<std::tuple<char32_t, int, int>, Entry> _glyphs;
-    std::vector<SdlPointer<SDL_Texture>> _pages;
-    std::vector<Shelf> _shelves;
-    int _pageFill = 0;
+    std::vector<Page> _pages;
 };
 
 } // namespace Host

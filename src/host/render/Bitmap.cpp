@@ -3,18 +3,60 @@
 #include "host/render/detail/Sdl.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
+#include <sstream>
+#include <thread>
 
 namespace Host {
 namespace {
 
 using Stream = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
 
+/// The rasteriser's cost grows with the pixels times the shapes, so a large picture is drawn in bands, each
+/// on a core of its own. Fewer pixels than this are not worth a thread.
+constexpr int PixelsPerBand = 64 * 1024;
+constexpr int MostBands = 8;
+constexpr float LargestSide = 16384;
+
 Stream Reading(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
+}
+
+Bitmap RasterizeWhole(std::string_view svg, int width) {
+    return ToBitmap(*Own(IMG_LoadSizedSVG_RW(Reading(svg).get(), width, 0), "draw a picture"));
+}
+
+void SetAttribute(pugi::xml_node node, const char* name, const std::string& value) {
+    (node.attribute(name) ? node.attribute(name) : node.append_attribute(name)).set_value(value.c_str());
+}
+
+/// The rows of the picture from one to another, at `scale` pixels to a unit of the svg element's size.
+Bitmap RasterizeBand(std::string_view svg, int width, float scale, int firstRow, int endRow) {
+    pugi::xml_document document;
+    document.load_buffer(svg.data(), svg.size());
+    const pugi::xml_node root = document.child("svg");
+    const float height = root.attribute("height").as_float();
+    std::array<float, 4> view{0, 0, root.attribute("width").as_float(), height};
+    if (std::string box = root.attribute("viewBox").value(); !box.empty()) {
+        std::ranges::replace(box, ',', ' ');
+        std::istringstream(box) >> view[0] >> view[1] >> view[2] >> view[3];
+    }
+    const float top = static_cast<float>(firstRow) / scale;
+    const float bandHeight = static_cast<float>(endRow - firstRow) / scale;
+    const float viewPerUnit = view[3] / height;
+    SetAttribute(root, "height", fmt::format("{}", bandHeight));
+    SetAttribute(root, "viewBox",
+                 fmt::format("{} {} {} {}", view[0], view[1] + top * viewPerUnit, view[2], bandHeight * viewPerUnit));
+    SetAttribute(root, "preserveAspectRatio", "none");
+    std::ostringstream text;
+    document.save(text, "", pugi::format_raw);
+    return RasterizeWhole(text.str(), width);
 }
 
 } // namespace
@@ -45,7 +87,42 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 }
 
 Bitmap Bitmap::Rasterize(std::string_view svg, int width) {
-    return ToBitmap(*Own(IMG_LoadSizedSVG_RW(Reading(svg).get(), width, 0), "draw a picture"));
+    pugi::xml_document document;
+    const pugi::xml_node root = document.load_buffer(svg.data(), svg.size()) ? document.child("svg") : pugi::xml_node();
+    const float scale = static_cast<float>(width) / root.attribute("width").as_float();
+    // Rounded as the rasteriser rounds it.
+    const float height = std::ceil(root.attribute("height").as_float() * scale);
+    const int rows = height >= 1 && height <= LargestSide ? static_cast<int>(height) : 0;
+    const auto cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const auto bands = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(width) * rows / PixelsPerBand, 1, std::min(MostBands, cores)));
+    if (bands == 1) {
+        return RasterizeWhole(svg, width);
+    }
+
+    const auto firstRow = [rows, bands](int band) { return rows * band / bands; };
+    const auto rasterizeBand = [=](int band) {
+        return RasterizeBand(svg, width, scale, firstRow(band), firstRow(band + 1));
+    };
+    std::vector<std::future<Bitmap>> others;
+    for (int band = 1; band < bands; ++band) {
+        others.push_back(std::async(std::launch::async, rasterizeBand, band));
+    }
+    std::vector<Bitmap> parts;
+    parts.push_back(rasterizeBand(0));
+    for (std::future<Bitmap>& other : others) {
+        parts.push_back(other.get());
+    }
+
+    Bitmap whole(parts.front().width, rows);
+    for (int band = 0; band < bands; ++band) {
+        const Bitmap& part = parts[band];
+        const auto rowBytes = std::min(part.width, whole.width) * sizeof(Pixel);
+        for (int row = 0; row < std::min(part.height, firstRow(band + 1) - firstRow(band)); ++row) {
+            std::memcpy(&whole.At(0, firstRow(band) + row), &part.At(0, row), rowBytes);
+        }
+    }
+    return whole;
 }
 
 std::string Bitmap::EncodePng() const {

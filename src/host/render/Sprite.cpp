@@ -93,13 +93,18 @@ const std::shared_ptr<const Atlas>& Pictures::Load(std::string_view path) {
     };
 
     auto atlas = std::make_shared<Atlas>(Atlas{.page = makeSprite(std::string(path), text)});
-    const std::string definitions = Print(root.child("defs"));
     for (pugi::xml_node group : root.children("g")) {
         if (const std::string name = group.attribute("id").value(); !name.empty()) {
             group.remove_attribute("display");
-            const std::string svg = fmt::format(R"(<svg width="{}" height="{}">{}{}</svg>)", measures.size.x,
-                                                measures.size.y, definitions, Print(group));
-            atlas->regions.push_back({name, makeSprite(fmt::format("{}#{}", path, name), svg)});
+            // The part keeps what the sheet's svg element says for all of it, such as how lines join.
+            pugi::xml_document part;
+            pugi::xml_node svg = part.append_child("svg");
+            for (const pugi::xml_attribute attribute : root.attributes()) {
+                svg.append_copy(attribute);
+            }
+            svg.append_copy(root.child("defs"));
+            svg.append_copy(group);
+            atlas->regions.push_back({name, makeSprite(fmt::format("{}#{}", path, name), Print(svg))});
         }
     }
     return _files[std::string(path)] = std::move(atlas);

@@ -27,6 +27,17 @@ TEST(SpriteTest, APartKeepsItsPlaceOnTheSheetAndShowsThoughItIsHidden) {
     EXPECT_EQ(Sprite("flag").Rasterize(40).At(30, 10)[3], 0);
 }
 
+TEST(SpriteTest, APartIsDrawnWithWhatTheSheetSaysForAllOfIt) {
+    const Testing::AssetFolder assets;
+    assets.Write("art/lines.svg", R"(<svg width="20" height="20" stroke-linecap="round">
+<g id="line"><path d="M5 10L15 10" stroke="#0000ff" stroke-width="6"/></g>
+</svg>)");
+    const Bitmap pixels = Sprite("lines#line").Rasterize(20);
+    EXPECT_EQ(pixels.At(10, 10), (Bitmap::Pixel{0, 0, 255, 255}));
+    // Beyond the end of the line, inside its round cap.
+    EXPECT_EQ(pixels.At(16, 10), (Bitmap::Pixel{0, 0, 255, 255}));
+}
+
 TEST(SpriteTest, ErrorsNameTheFileAndThePlace) {
     for (const Testing::Damage& damage : std::vector<Testing::Damage>{
              {"</svg>", "", "flag.svg: byte "},

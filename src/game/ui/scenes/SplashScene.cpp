@@ -19,6 +19,10 @@ void SplashScene::OnCreate() {
 }
 
 Task<> SplashScene::StartUp() {
+    // The set-up reads and first writes the save, which would hold back the splash's first picture. The
+    // timers run once a frame, after the scene and before the picture: the second time is after it.
+    co_await Host::NextFrame();
+    co_await Host::NextFrame();
     co_await Vantrel::Platform::RequestTrackingAuthorization();
     co_await _startServices();
     Inject<Vantrel::IAudioManager>()->PlayMusic(Audio::Menu);

@@ -6,6 +6,8 @@
 
 #include <malloc.h>
 
+#include <utility>
+
 namespace Host {
 namespace {
 
@@ -59,8 +61,7 @@ void Display::Open(const std::string& title, bool isFullscreen) {
 
 void Display::SetIcon(const Sprite& icon) {
     if (_window) {
-        Bitmap bitmap = icon.Rasterize(128);
-        SDL_SetWindowIcon(_window->window.get(), SurfaceOver(bitmap).get());
+        _icon = icon;
     }
 }
 
@@ -84,6 +85,10 @@ void Display::Present(const Drawing& draw) {
     if (_window) {
         Draw(draw);
         SDL_RenderPresent(_window->renderer.get());
+        if (const Sprite icon = std::exchange(_icon, {})) {
+            Bitmap bitmap = icon.Rasterize(128);
+            SDL_SetWindowIcon(_window->window.get(), SurfaceOver(bitmap).get());
+        }
     }
 }
 

@@ -17,6 +17,7 @@ public:
     /// At the size that `Screen` has. Raises when there is no display.
     void Open(const std::string& title, bool isFullscreen);
     bool IsOpen() const { return _window != nullptr; }
+    /// Put up after the next picture, which drawing it would hold back.
     void SetIcon(const Sprite& icon);
     /// Brings `Screen` up to date after the window has changed.
     void ReadSize();
@@ -41,6 +42,7 @@ private:
     void Draw(const Drawing& draw);
 
     std::unique_ptr<Window> _window;
+    Sprite _icon;
 };
 
 } // namespace Host

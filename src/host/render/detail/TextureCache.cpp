@@ -3,6 +3,7 @@
 #include "host/core/Context.h"
 #include "host/render/Text.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -17,22 +18,38 @@ constexpr float BackdropPixels = 800 * 800;
 
 /// What is not transparent, and one pixel round it for the filter to fade into.
 SDL_Rect Trimmed(const Bitmap& bitmap) {
+    const auto isShown = [&bitmap](int x, int y) { return bitmap.At(x, y)[3] != 0; };
+    const auto isRowShown = [&](int y) {
+        const auto row = bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap.width;
+        return std::any_of(row, row + bitmap.width, [](Bitmap::Pixel pixel) { return pixel[3] != 0; });
+    };
+    int top = 0;
+    while (top < bitmap.height && !isRowShown(top)) {
+        ++top;
+    }
+    if (top == bitmap.height) {
+        return {};
+    }
+    int bottom = bitmap.height - 1;
+    while (!isRowShown(bottom)) {
+        --bottom;
+    }
+    // Each row is searched only as far in as the sides found so far, which an opaque picture settles at once.
     int left = bitmap.width;
-    int top = bitmap.height;
     int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            if (bitmap.At(x, y)[3] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = y;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = 0; x < left; ++x) {
+            if (isShown(x, y)) {
+                left = x;
+                break;
             }
         }
-    }
-    if (right < 0) {
-        return {};
+        for (int x = bitmap.width - 1; x > right; --x) {
+            if (isShown(x, y)) {
+                right = x;
+                break;
+            }
+        }
     }
     left = std::max(0, left - 1);
     top = std::max(0, top - 1);

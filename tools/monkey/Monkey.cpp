@@ -50,6 +50,12 @@ void FindTargets(Node& node, std::vector<Node*>& targets) {
     }
 }
 
+/// A button by its name and that of the dialog or scene that it is in, since every dialog has its Close.
+std::string PlaceOf(const Node& target) {
+    const auto* dialog = target.FindAbove<Vantrel::Dialog>();
+    return (dialog ? dialog->GetNode().Name() : Scene().Name()) + "/" + target.Name();
+}
+
 } // namespace
 
 Monkey::Monkey(unsigned seed, bool isVerbose)
@@ -109,11 +115,14 @@ void Monkey::FindTheMenu() {
     Note("looking for the menu");
     Shared<Input>().ReleaseAll();
     Shared<Device>().reachability = Reachability::LocalNetwork;
+    // The button pressed least so far, rather than any: at random, the shop, the gifts and their ads can fill a
+    // level's every pause for a quarter of an hour, while the one button of six that leaves it goes unpressed.
+    std::map<std::string, int> presses;
     for (const float start = Seconds(); Scene().Name() != App::MenuSceneName; Run(20)) {
         if (Seconds() - start > MostSecondsToMenu) {
             throw std::runtime_error("The menu cannot be reached from " + Scene().Name());
         }
-        Tap(0);
+        Tap(0, &presses);
     }
 }
 
@@ -228,13 +237,21 @@ void Monkey::GainProgress() {
     App::Inject<Vantrel::IStoreManager>()->AddBalance(App::GoldId, Between(0, 8000));
 }
 
-void Monkey::Tap(int finger) {
+void Monkey::Tap(int finger, std::map<std::string, int>* presses) {
     std::vector<Node*> targets;
     FindTargets(Shared<SceneTree>().Root(), targets);
     if (targets.empty()) {
         return;
     }
+    if (presses) {
+        const auto count = [presses](const Node* node) -> int& { return (*presses)[PlaceOf(*node)]; };
+        const int least = count(std::ranges::min(targets, {}, count));
+        std::erase_if(targets, [&](const Node* node) { return count(node) > least; });
+    }
     Node& target = *targets.at(Between(0, static_cast<int>(targets.size()) - 1));
+    if (presses) {
+        ++(*presses)[PlaceOf(target)];
+    }
     Note(target.Name());
     if (const auto* dialog = target.FindAbove<Vantrel::Dialog>()) {
         _visited.insert(dialog->GetNode().Name());

@@ -3,6 +3,7 @@
 #include "host/app/Pilot.h"
 #include "host/ui/PointerTarget.h"
 
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -43,8 +44,9 @@ private:
     void WinLevel();
     void GainProgress();
 
-    /// Puts a finger on something that can be pressed now, and lifts it.
-    void Tap(int finger);
+    /// Puts a finger on something that can be pressed now, and lifts it. With `presses`, it is one of those
+    /// pressed least often in their places, which it counts.
+    void Tap(int finger, std::map<std::string, int>* presses = nullptr);
     void Run(int frames);
     void Note(std::string_view line) const;
     int Between(int least, int most);

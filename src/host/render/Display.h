@@ -16,7 +16,6 @@ public:
 
     /// At the size that `Screen` has. Raises when there is no display.
     void Open(const std::string& title, bool isFullscreen);
-    bool IsOpen() const { return _window != nullptr; }
     /// Put up after the next picture, which drawing it would hold back.
     void SetIcon(const Sprite& icon);
     /// Brings `Screen` up to date after the window has changed.

@@ -5,20 +5,36 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 namespace Vantrel {
 namespace {
 
 constexpr std::string_view Blanks = " \t\n\v\f";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-/// After one of these a slash opens a pattern; after anything else it divides.
-constexpr std::string_view BeforePattern = "=~(,:[";
+/// After one of these words a slash opens a pattern, as it does after an operator, an opening bracket or a line
+/// break. After any other word, a number, a string, a closing bracket, `++` or `--` it divides.
+constexpr std::array<std::string_view, 59> Keywords{
+    "abstract", "as",         "assert",       "boolean",    "break",   "byte",   "case",   "catch",      "char",
+    "class",    "const",      "continue",     "def",        "default", "do",     "double", "else",       "enum",
+    "extends",  "final",      "finally",      "float",      "for",     "goto",   "if",     "implements", "import",
+    "in",       "instanceof", "int",          "interface",  "long",    "native", "new",    "package",    "permits",
+    "private",  "protected",  "public",       "record",     "return",  "sealed", "short",  "static",     "strictfp",
+    "super",    "switch",     "synchronized", "threadsafe", "throw",   "throws", "trait",  "transient",  "try",
+    "var",      "void",       "volatile",     "while",      "yield",
+};
 /// Of blocks and of strings within strings, which are walked by recursion.
 constexpr int DeepestNesting = 100;
 
 std::string_view Trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(Blanks)));
     return text.substr(0, text.find_last_not_of(Blanks) + 1);
+}
+
+bool IsInWord(char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return std::isalnum(byte) || character == '_' || character == '$' || byte >= 0x80;
 }
 
 std::string WithLineFeeds(std::string_view text) {
@@ -56,6 +72,7 @@ private:
         }
         if (Skip("\n")) {
             EndStatement();
+            _slashDivides = _slashDivides && InsideBrackets();
         } else if (Skip("//")) {
             EndStatement();
             AddComment(Take(_rest.find('\n')));
@@ -70,9 +87,7 @@ private:
             _buffer += _buffer.ends_with(' ') ? "" : " ";
         } else {
             const std::string_view start = _rest;
-            if (!SkipPattern() && !SkipString()) {
-                Take(1);
-            }
+            ReadToken();
             _buffer += start.substr(0, start.size() - _rest.size());
         }
     }
@@ -96,44 +111,96 @@ private:
         }
     }
 
-    bool SkipPattern() {
-        const std::string_view before = Statement();
+    /// A string, a word, an operator or a blank: what decides whether a slash after it opens a pattern.
+    void ReadToken() {
         if (_rest.starts_with("$/")) {
             Refuse(_line, "dollar-slash strings are not supported");
         }
-        return !before.empty() && BeforePattern.find(before.back()) != std::string_view::npos && SkipQuoted("/");
+        const char first = _rest.front();
+        if (first == '/' && !_slashDivides) {
+            SkipQuoted("/");
+            _slashDivides = true;
+        } else if (SkipString() || Skip("++") || Skip("--")) {
+            _slashDivides = true;
+        } else if (IsInWord(first)) {
+            const std::string_view word = Take(std::ranges::find_if_not(_rest, IsInWord) - _rest.begin());
+            _slashDivides = std::ranges::find(Keywords, word) == Keywords.end();
+        } else {
+            Take(1);
+            if (first == '(' || first == '[') {
+                OpenBracket(first);
+            } else if (first == ')' || first == ']') {
+                CloseBracket();
+            } else if (Blanks.find(first) == std::string_view::npos) {
+                _slashDivides = false;
+            }
+        }
     }
 
     bool SkipString() { return SkipQuoted("'''") || SkipQuoted(R"(""")") || SkipQuoted("'") || SkipQuoted("\""); }
 
+    /// A pattern may span lines, and its only escape is that of the slash.
     bool SkipQuoted(std::string_view quote) {
         const int line = _line;
         if (!Skip(quote)) {
             return false;
         }
+        const bool isPattern = quote == "/";
         while (!Skip(quote)) {
-            if (_rest.empty() || (quote.size() == 1 && _rest.front() == '\n')) {
+            if (_rest.empty() || (quote.size() == 1 && !isPattern && _rest.front() == '\n')) {
                 Refuse(line, "this string is never closed");
             }
-            if (quote.front() == '"' && Skip("${")) {
+            if ((isPattern || quote.front() == '"') && Skip("${")) {
                 SkipInterpolation();
             } else {
-                Take(_rest.front() == '\\' ? 2 : 1);
+                Take(_rest.starts_with(isPattern ? "\\/" : "\\") ? 2 : 1);
             }
         }
         return true;
     }
 
+    /// Code again, up to the brace that closes the one before it.
     void SkipInterpolation() {
         Descend();
-        for (int depth = 1; depth > 0 && !_rest.empty();) {
-            if (!SkipString()) {
-                const char character = Take(1).front();
-                depth += (character == '{') - (character == '}');
+        const std::size_t outside = _brackets.size();
+        const bool slashDivided = _slashDivides;
+        OpenBracket('{');
+        while (_brackets.size() > outside && !_rest.empty()) {
+            if (Skip("\n")) {
+                _slashDivides = _slashDivides && InsideBrackets();
+            } else if (Skip("{")) {
+                OpenBracket('{');
+            } else if (Skip("}")) {
+                CloseBrace();
+            } else {
+                ReadToken();
             }
         }
+        _brackets.resize(outside);
+        _slashDivides = slashDivided;
         --_nesting;
     }
+
+    void OpenBracket(char bracket) {
+        _brackets += bracket;
+        _slashDivides = false;
+    }
+
+    void CloseBracket() {
+        if (InsideBrackets()) {
+            _brackets.pop_back();
+        }
+        _slashDivides = true;
+    }
+
+    /// Along with any parenthesis or square bracket left open inside it.
+    void CloseBrace() {
+        _brackets.erase(std::min(_brackets.size(), _brackets.rfind('{')));
+        _slashDivides = true;
+    }
+
+    /// Where a line break is no more than a blank.
+    bool InsideBrackets() const { return !_brackets.empty() && _brackets.back() != '{'; }
 
     void OpenBlock() {
         if (Statement().empty()) {
@@ -142,6 +209,7 @@ private:
         Descend();
         _block = &Add<GradleNode>(Statement(), _origin);
         StartStatement(false);
+        OpenBracket('{');
     }
 
     void CloseBlock() {
@@ -152,6 +220,7 @@ private:
         _block = _block->Parent();
         --_nesting;
         StartStatement(true);
+        CloseBrace();
     }
 
     void Descend() {
@@ -199,6 +268,10 @@ private:
     IGradleNode* _block;
     std::string _buffer;
     IGradleNode::Origin _origin;
+    /// The parentheses, square brackets and braces that are open, the innermost last.
+    std::string _brackets;
+    /// Whether the last token was an operand, after which a slash is an operator.
+    bool _slashDivides = false;
     int _line = 1;
     int _nesting = 0;
 };

@@ -20,6 +20,11 @@ TEST_F(GradleConfigTest, PrintsAScriptWithItsMeaningAndThenTheSameAgain) {
         {"/* a {\n b */ c /* } */ 1\n", "\n// a {\n// b \nc /* } */ 1"},
         {"if (a) { b } else { c }\nd { e }.f()\n", "\nif (a) {\n\tb\n} else {\n\tc\n}\nd {\n\te\n} .f()"},
         {"a = b =~ /it's{/\nc = 4 / 2", "\na = b =~ /it's{/\nc = 4 / 2"},
+        {"return /a{2}/\nx = a ? /{/ : !/}/ && /{/\n", "\nreturn /a{2}/\nx = a ? /{/ : !/}/ && /{/"},
+        {"a { /{/ }\nswitch (b) {\ncase /}/: c\n}\n", "\na {\n\t/{/\n}\nswitch (b) {\n\tcase /}/: c\n}"},
+        {"x = [\n/{/,\n/}/]\n", "\nx = [\n/{/,\n/}/]"},
+        {"p = /a\\\\/{2}/ + /${b / c}{/ + /d\n{2}/\n", "\np = /a\\\\/{2}/ + /${b / c}{/ + /d\n{2}/"},
+        {"d = a / b { 2 } / c\nf(e\n/ 2 {\n})\n", "\nd = a / b {\n\t2\n} / c\nf(e\n/ 2 {\n} )"},
         {"\xEF\xBB\xBFminSdkVersion\t21", "\nminSdkVersion 21"},
     };
     for (const auto& [script, printed] : cases) {
@@ -41,7 +46,7 @@ TEST_F(GradleConfigTest, RefusesNestingThatWouldOverflowTheStack) {
 
 TEST_F(GradleConfigTest, RefusesWhatItWouldDamageAndGivesTheLine) {
     for (const std::string& script : {"a\n}\n"s, "a\n{\n}\n"s, "a\nb {\nc\n"s, "a\nb 'c\nd'\n"s, "a\n/* b\n"s,
-                                      "a\nb \"${c\n"s, "a\nb $/c/$\n"s, "a\nb\0c\n"s}) {
+                                      "a\nb \"${c\n"s, "a\nb $/c/$\n"s, "a\nb\0c\n"s, "a\nb = /c{}\n"s}) {
         EXPECT_THAT([&] { GradleConfig(Write("script", script)).Save(); }, Testing::RaisesWith("line 2:")) << script;
         EXPECT_EQ(Read("script"), script);
     }

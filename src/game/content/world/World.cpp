@@ -3,12 +3,11 @@
 #include "engine/entity/EntityFactory.h"
 #include "game/content/world/Backdrop.h"
 #include "game/content/world/Pieces.h"
+#include "host/core/Parse.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Resources.h"
 
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace App::Content {
 namespace {
@@ -33,12 +32,12 @@ constexpr std::array<std::pair<int, int>, 10> MeetingLayers{{
 
 int ReadNumber(Host::TiledMap& map, const std::string& name, int least, int most) {
     const std::string& text = map.properties[name];
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    if (number < least || number > most) {
-        throw Host::FileError(map.file, fmt::format("the property \"{}\" must be from {} to {}", name, least, most));
+    const std::optional<int> number = Host::ParseNumber<int>(text);
+    if (!number || *number < least || *number > most) {
+        throw Host::FileError(map.file, fmt::format("the property \"{}\" is \"{}\", not a whole number from {} to {}",
+                                                    name, text, least, most));
     }
-    return number;
+    return *number;
 }
 
 std::shared_ptr<LevelMap> CreateLevelMap() {

@@ -84,6 +84,7 @@ TEST_F(PlatformTest, WhatAPhoneCannotDoIsOnlyAWarning) {
     EXPECT_TRUE(app.HasLine("VibratePredefined (2): Device doesn't support Predefined Effects"));
     EXPECT_TRUE(app.HasLine("Device doesn't have Vibrator"));
     EXPECT_EQ(Platform::GetAdvertisingId(), std::nullopt);
+    EXPECT_TRUE(app.HasLine("No advertising id: This device has no advertising id"));
 }
 
 TEST_F(PlatformTest, APatternReadsWhatIsNotADurationAsZero) {

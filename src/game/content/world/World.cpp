@@ -12,7 +12,9 @@
 namespace App::Content {
 namespace {
 
+/// Cells a second squared, a cell being a metre. A body's gravity scale multiplies it; the hero's is 4.
 constexpr float Gravity = 9.81f;
+/// Cells from the bottom of the view to its top.
 constexpr float ViewHeight = 12.5f;
 constexpr float MaxTimeStep = 1.0f / 60;
 constexpr float MinTimeStep = 1.0f / 240;

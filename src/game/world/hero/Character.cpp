@@ -9,7 +9,10 @@
 namespace App {
 namespace {
 
+/// Cells a second upwards, a hundredth more than a jump's. It is the second jump of a held one, which
+/// rises five and a half cells in all.
 constexpr float PowerJumpSpeed = 15.958f;
+/// Cells a second upwards off a head: he bounces a cell and a half.
 constexpr float StompBounce = 11.06f;
 constexpr float StunSeconds = 2;
 /// Slower than this, he is neither rising nor falling.

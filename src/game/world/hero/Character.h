@@ -15,8 +15,12 @@ class MysteryBlock;
 class Character final : public ICharacter {
 public:
     static constexpr int MaxJump = 2;
+    /// Cells a second.
     static constexpr float MoveSpeed = 6.1f;
+    /// Cells a second upwards: a tapped jump is three cells high.
     static constexpr float JumpPower = 15.8f;
+    /// Cells that his feet drop below the map's bottom before he counts as fallen out: his height of 1.5
+    /// and half a cell more, so that all of him has left the map.
     static constexpr float CharHeight = 2;
 
     struct View {

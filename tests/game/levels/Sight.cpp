@@ -1,0 +1,411 @@
+#include "game/levels/Sight.h"
+
+#include "game/app/Game.h"
+#include "game/common/Constant.h"
+#include "game/levels/Route.h"
+#include "game/ui/scenes/Navigation.h"
+#include "game/world/enemies/ZombieBullet.h"
+#include "game/world/objects/Blocks.h"
+#include "game/world/objects/Hazards.h"
+#include "game/world/objects/Pickups.h"
+#include "host/core/Errors.h"
+#include "host/core/Files.h"
+#include "host/physics/Collider.h"
+#include "host/render/Camera.h"
+#include "host/render/Display.h"
+#include "host/ui/Canvas.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <numeric>
+
+namespace Testing {
+namespace {
+
+using namespace App;
+using Host::Rect;
+using Host::Vector2;
+
+/// What a pixel of the counters and controls needs to hide what is behind it: more than a half-transparent pad.
+constexpr std::uint8_t OpaqueAlpha = 160;
+/// What lies further from the middle of the hero, in cells, is not his business yet.
+constexpr float NearDistance = 8;
+/// A thing of which a quarter is hidden is no longer seen for what it is.
+constexpr float HiddenShare = 0.25f;
+/// Pictures of each kind of thing in one level, at most.
+constexpr int PicturesOfAKind = 3;
+/// Those of the controls whose badges and faces come and go.
+constexpr std::array<std::string_view, 5> ChangingControls{"Fire", "Shield", "Gift0", "Gift1", "Gift2"};
+
+bool IsBossLevel(int number) {
+    return std::ranges::any_of(Constant::BOSS_AT_LEVEL,
+                               [number](const auto& stop) { return stop.first == number - 1; });
+}
+
+void ShowAll(Node& node) {
+    node.SetActive(true);
+    for (const auto& child : node.Children()) {
+        ShowAll(*child);
+    }
+}
+
+/// The colliders' outline, or a cell around the node for a thing that has none.
+Rect BoxOf(const Node& node) {
+    std::optional<Rect> box;
+    const std::function<void(const Node&)> add = [&](const Node& part) {
+        if (const auto* collider = part.Find<Host::Collider>(); collider && part.IsActiveInTree()) {
+            const Rect bounds = collider->Bounds();
+            box = box ? Rect::Between({std::min(box->x, bounds.x), std::min(box->y, bounds.y)},
+                                      {std::max(box->Max().x, bounds.Max().x), std::max(box->Max().y, bounds.Max().y)})
+                      : bounds;
+        }
+        for (const auto& child : part.Children()) {
+            add(*child);
+        }
+    };
+    add(node);
+    return box.value_or(Rect::Around(node.Position().Xy(), {1, 1}));
+}
+
+float DistanceTo(const Rect& box, Vector2 point) {
+    const Vector2 nearest{std::clamp(point.x, box.x, box.Max().x), std::clamp(point.y, box.y, box.Max().y)};
+    return (nearest - point).Length();
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
+}
+
+/// Cells of ground at the brink of a pit, which goes down to the bottom of the map.
+std::vector<Rect> FindPitEdges(IMapManager& map) {
+    const auto isWall = [&map](int x, int y) {
+        const auto tile = map.GetTile(x, y);
+        return tile && !tile->entity;
+    };
+    const auto isPit = [&](int x, int top) {
+        if (x < 0 || x >= map.Width()) {
+            return false;
+        }
+        for (int y = 0; y <= top; ++y) {
+            if (map.GetTile(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Rect> edges;
+    for (int x = 0; x < map.Width(); ++x) {
+        for (int y = 0; y < map.Height(); ++y) {
+            if (isWall(x, y) && !map.GetTile(x, y + 1) && (isPit(x - 1, y) || isPit(x + 1, y))) {
+                edges.push_back({static_cast<float>(x), static_cast<float>(y), 1, 1});
+            }
+        }
+    }
+    return edges;
+}
+
+/// The hero and the camera in one frame.
+struct Moment {
+    Rect view;
+    Vector2 feet;
+    float rise = 0;
+    bool isPresent = false;
+    bool isGrounded = false;
+};
+
+/// Follows a route frame by frame, and keeps what it needs to judge the landings afterwards.
+class Lookout {
+public:
+    Lookout(int number, const ScreenShape& shape, const HudCover& cover, const Watching& watching)
+        : _number(number),
+          _shape(shape),
+          _cover(cover),
+          _watching(watching),
+          _rig(number - 1, {.width = shape.width, .height = shape.height, .isHeadless = true}),
+          _pitEdges(FindPitEdges(_rig.View().MapManager())) {}
+
+    /// Takes pictures of the landings given, by their frames, and of nothing else.
+    Blindness Run(const std::map<int, Rect>& landingPictures = {}) {
+        _isSecondLook = !landingPictures.empty();
+        int frame = 0;
+        for (const Beat beat : LoadRoute(_number)) {
+            beat.SetKeys();
+            for (int step = 0; step < Beat::Frames; ++step, ++frame) {
+                _rig.RunFrames();
+                _moments.push_back(Now());
+                if (frame % _watching.stride == 0) {
+                    LookAtThings(frame);
+                    ++_blindness.framesSeen;
+                }
+                if (const auto landing = landingPictures.find(frame); landing != landingPictures.end()) {
+                    Snap(Sight::Landing, frame, landing->second);
+                }
+            }
+        }
+        JudgeLandings();
+        return _blindness;
+    }
+
+    const std::map<int, Rect>& BadLandings() const { return _badLandings; }
+
+private:
+    Moment Now() const {
+        Moment moment{.view = Host::Camera::Main()->View()};
+        if (const Character* hero = _rig.Hero()) {
+            moment = {.view = moment.view,
+                      .feet = _rig.HeroPosition(),
+                      .rise = hero->Velocity().y,
+                      .isPresent = true,
+                      .isGrounded = hero->IsGrounded()};
+        }
+        return moment;
+    }
+
+    Rect OnScreen(const Rect& box) const {
+        const Rect& view = _moments.back().view;
+        const Vector2 scale{static_cast<float>(_shape.width) / view.width,
+                            static_cast<float>(_shape.height) / view.height};
+        return {(box.x - view.x) * scale.x, (box.y - view.y) * scale.y, box.width * scale.x, box.height * scale.y};
+    }
+
+    bool IsHidden(const Rect& box, Vector2 hero) const {
+        return DistanceTo(box, hero) <= NearDistance && _cover.HiddenShare(OnScreen(box)) >= HiddenShare;
+    }
+
+    template <class T>
+    std::vector<Rect> BoxesOf(const std::function<bool(const T&)>& counts = {}) const {
+        std::vector<Rect> boxes;
+        for (const T* thing : _rig.All<T>()) {
+            if (thing->IsAlive() && thing->GetNode().IsActiveInTree() && (!counts || counts(*thing))) {
+                boxes.push_back(BoxOf(thing->GetNode()));
+            }
+        }
+        return boxes;
+    }
+
+    void LookAtThings(int frame) {
+        const Moment& now = _moments.back();
+        if (!now.isPresent) {
+            return;
+        }
+        const Vector2 hero = now.feet + Vector2{0, Character::CharHeight / 2};
+        const auto join = [](std::vector<Rect> a, const std::vector<Rect>& b) {
+            a.insert(a.end(), b.begin(), b.end());
+            return a;
+        };
+        const std::array<std::pair<Sight, std::vector<Rect>>, 7> things{{
+            {Sight::Enemy, BoxesOf<Enemy>([](const Enemy& enemy) { return !enemy.IsDying(); })},
+            {Sight::Projectile, BoxesOf<ZombieBullet>()},
+            {Sight::Hazard, join(join(BoxesOf<FireBall>(), BoxesOf<Trap>()), BoxesOf<RotateTrap>())},
+            {Sight::Star,
+             BoxesOf<DropBooster>([](const DropBooster& star) { return star.Type() == BoosterType::Star; })},
+            {Sight::Coin, BoxesOf<Coin>()},
+            {Sight::Block, join(BoxesOf<MysteryBlock>(), BoxesOf<BrokenBlock>())},
+            {Sight::PitEdge, _pitEdges},
+        }};
+        for (const auto& [sight, boxes] : things) {
+            const auto hidden = std::ranges::find_if(boxes, [&](const Rect& box) { return IsHidden(box, hero); });
+            Count(sight, frame, hidden != boxes.end() ? std::optional(*hidden) : std::nullopt);
+        }
+    }
+
+    void Count(Sight sight, int frame, std::optional<Rect> hidden) {
+        const auto kind = static_cast<std::size_t>(sight);
+        if (hidden) {
+            ++_blindness.frames.at(kind);
+            if (!_wasHidden.at(kind) && !_isSecondLook) {
+                Snap(sight, frame, *hidden);
+            }
+        }
+        _wasHidden.at(kind) = hidden.has_value();
+    }
+
+    /// The ground under his feet where he next stands, or bounces off something.
+    std::optional<Rect> LandingOf(int frame) const {
+        for (std::size_t later = frame + 1; later < _moments.size(); ++later) {
+            const Moment& then = _moments[later];
+            if (!then.isPresent) {
+                return std::nullopt;
+            }
+            if (then.isGrounded || (_moments[later - 1].rise < 0 && then.rise > 0)) {
+                return Rect{then.feet.x - 0.5f, then.feet.y - 1, 1, 1};
+            }
+        }
+        return std::nullopt;
+    }
+
+    void JudgeLandings() {
+        std::optional<Sight> before;
+        for (int frame = 0; frame < std::ssize(_moments); frame += _watching.stride) {
+            const Moment& now = _moments[frame];
+            const std::optional<Rect> landing = now.isPresent && !now.isGrounded ? LandingOf(frame) : std::nullopt;
+            std::optional<Sight> fault;
+            if (landing && !Contains(now.view, *landing)) {
+                fault = Sight::LandingOutOfView;
+            } else if (landing && IsHiddenAt(frame, *landing)) {
+                fault = Sight::Landing;
+            }
+            if (fault) {
+                ++_blindness.frames.at(static_cast<std::size_t>(*fault));
+                if (fault != before) {
+                    _badLandings.emplace(frame, *landing);
+                }
+            }
+            before = fault;
+        }
+    }
+
+    bool IsHiddenAt(int frame, const Rect& box) const {
+        const Rect& view = _moments[frame].view;
+        const Vector2 scale{static_cast<float>(_shape.width) / view.width,
+                            static_cast<float>(_shape.height) / view.height};
+        return _cover.HiddenShare({(box.x - view.x) * scale.x, (box.y - view.y) * scale.y, box.width * scale.x,
+                                   box.height * scale.y}) >= HiddenShare;
+    }
+
+    /// The world as the rig draws it, the counters and controls over it, and a red frame around the hidden thing.
+    void Snap(Sight sight, int frame, const Rect& box) {
+        int& taken = _pictures.at(static_cast<std::size_t>(sight));
+        if (_watching.pictures.empty() || taken++ >= PicturesOfAKind) {
+            return;
+        }
+        Host::Bitmap picture = Host::Application::Capture();
+        const Host::Bitmap& hud = _cover.Picture();
+        for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+            const float alpha = hud.pixels[i][3] / 255.0f;
+            for (int channel = 0; channel < 3; ++channel) {
+                auto& value = picture.pixels[i][channel];
+                value = static_cast<std::uint8_t>(value * (1 - alpha) + hud.pixels[i][channel] * alpha);
+            }
+        }
+        const Rect frameBox = OnScreen(box);
+        const auto mark = [&picture](int x, int y) {
+            if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
+                picture.At(x, picture.height - 1 - y) = {255, 0, 0, 255};
+            }
+        };
+        const int left = Host::FloorToInt(frameBox.x) - 2;
+        const int right = Host::FloorToInt(frameBox.Max().x) + 2;
+        const int bottom = Host::FloorToInt(frameBox.y) - 2;
+        const int top = Host::FloorToInt(frameBox.Max().y) + 2;
+        for (int line = 0; line < 3; ++line) {
+            for (int x = left; x <= right; ++x) {
+                mark(x, bottom - line);
+                mark(x, top + line);
+            }
+            for (int y = bottom; y <= top; ++y) {
+                mark(left - line, y);
+                mark(right + line, y);
+            }
+        }
+        Host::ReplaceFile(_watching.pictures /
+                              fmt::format("{:02}-{}-{}-{:05}.png", _number, _shape.name, NameOf(sight), frame),
+                          picture.EncodePng());
+    }
+
+    int _number;
+    ScreenShape _shape;
+    const HudCover& _cover;
+    Watching _watching;
+    LevelRig _rig;
+    std::vector<Rect> _pitEdges;
+    std::vector<Moment> _moments;
+    std::map<int, Rect> _badLandings;
+    Blindness _blindness;
+    std::array<bool, SightCount> _wasHidden{};
+    std::array<int, SightCount> _pictures{};
+    bool _isSecondLook = false;
+};
+
+const HudCover& CoverFor(const ScreenShape& shape, bool hasBoss) {
+    static std::map<std::pair<std::string_view, bool>, HudCover> covers;
+    const auto key = std::pair(shape.name, hasBoss);
+    if (const auto found = covers.find(key); found != covers.end()) {
+        return found->second;
+    }
+    return covers.emplace(key, HudCover(shape, hasBoss)).first->second;
+}
+
+} // namespace
+
+std::string_view NameOf(Sight sight) {
+    static constexpr std::array<std::string_view, SightCount> Names{
+        "enemy", "projectile", "hazard", "star", "coin", "block", "pit-edge", "landing", "landing-out-of-view"};
+    return Names.at(static_cast<std::size_t>(sight));
+}
+
+HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
+    Host::Pilot pilot(App::Install, {.width = shape.width, .height = shape.height, .isHeadless = true});
+    // A new player goes straight into the first level.
+    if (!pilot.RunUntil([] { return Host::Pilot::Find("Hud"); }, 30)) {
+        throw Host::Error("The first level did not come up");
+    }
+    if (hasBoss) {
+        const Task<> loaded = LoadLevelScene(Constant::BOSS_AT_LEVEL.front().first);
+        if (!pilot.RunUntil([&loaded] { return loaded.IsDone(); }, 30)) {
+            throw Host::Error("The boss's level did not come up");
+        }
+    }
+    pilot.RunSeconds(1);
+    Node& hud = *Host::Pilot::Find("Hud");
+    for (const std::string_view name : ChangingControls) {
+        ShowAll(*hud.FindChild(name));
+    }
+    Node& canvas = *hud.Parent();
+    for (const auto& child : canvas.Children()) {
+        child->SetActive(child.get() == &hud);
+    }
+    pilot.RunFrames();
+    _picture = Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0},
+                                     [&canvas](Host::Painter& painter) { canvas.Get<Host::Canvas>().Draw(painter); });
+    _sums.assign(static_cast<std::size_t>(_picture.width + 1) * (_picture.height + 1), 0);
+    for (int y = 0; y < _picture.height; ++y) {
+        for (int x = 0; x < _picture.width; ++x) {
+            const bool isOpaque = _picture.At(x, _picture.height - 1 - y)[3] >= OpaqueAlpha;
+            _sums[(y + 1) * (_picture.width + 1) + x + 1] =
+                isOpaque + OpaqueBelow(x, y + 1) + OpaqueBelow(x + 1, y) - OpaqueBelow(x, y);
+        }
+    }
+}
+
+int HudCover::OpaqueBelow(int x, int y) const {
+    return _sums[static_cast<std::size_t>(y) * (_picture.width + 1) + x];
+}
+
+float HudCover::HiddenShare(const Rect& pixels) const {
+    const auto clampX = [this](float x) { return std::clamp(Host::RoundToInt(x), 0, _picture.width); };
+    const auto clampY = [this](float y) { return std::clamp(Host::RoundToInt(y), 0, _picture.height); };
+    const int left = clampX(pixels.x);
+    const int right = clampX(pixels.Max().x);
+    const int bottom = clampY(pixels.y);
+    const int top = clampY(pixels.Max().y);
+    const float area = std::max(1.0f, pixels.width * pixels.height);
+    if (left >= right || bottom >= top) {
+        return 0;
+    }
+    const int opaque =
+        OpaqueBelow(right, top) - OpaqueBelow(left, top) - OpaqueBelow(right, bottom) + OpaqueBelow(left, bottom);
+    return static_cast<float>(opaque) / area;
+}
+
+int Blindness::Total() const {
+    return std::accumulate(frames.begin(), frames.end(), 0);
+}
+
+Blindness Watch(int level, const ScreenShape& shape, const Watching& watching) {
+    const HudCover& cover = CoverFor(shape, IsBossLevel(level));
+    Blindness blindness;
+    std::map<int, Rect> landings;
+    {
+        Lookout lookout(level, shape, cover, watching);
+        blindness = lookout.Run();
+        landings = lookout.BadLandings();
+    }
+    if (!watching.pictures.empty() && !landings.empty()) {
+        Lookout(level, shape, cover, watching).Run(landings);
+    }
+    return blindness;
+}
+
+} // namespace Testing

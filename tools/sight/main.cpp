@@ -1,0 +1,52 @@
+// Counts, for each level and screen shape, the frames of its route in which the counters and controls hide
+// something near the hero, or the ground that he is about to land on is not to be seen.
+#include "game/content/world/World.h"
+#include "game/levels/Sight.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
+
+#include <numeric>
+
+int main(int argc, char** argv) {
+    using namespace Testing;
+    std::vector<int> levels;
+    Watching watching;
+    CLI::App app("Counts what the counters and controls hide over the recorded routes.");
+    app.add_option("levels", levels, "The levels' numbers; all of them if none")
+        ->check(CLI::Range(1, App::Content::LevelCount));
+    app.add_option("--stride", watching.stride, "Look at one frame in so many")->check(CLI::PositiveNumber);
+    app.add_option("--pictures", watching.pictures, "A folder for a picture of each thing hidden");
+    CLI11_PARSE(app, argc, argv);
+    if (levels.empty()) {
+        levels.resize(App::Content::LevelCount);
+        std::iota(levels.begin(), levels.end(), 1);
+    }
+    if (!watching.pictures.empty()) {
+        std::filesystem::create_directories(watching.pictures);
+    }
+
+    try {
+        fmt::print("level shape frames");
+        for (std::size_t kind = 0; kind < SightCount; ++kind) {
+            fmt::print(" {}", NameOf(static_cast<Sight>(kind)));
+        }
+        fmt::print("\n");
+        std::array<std::array<int, SightCount>, ScreenShapes.size()> sums{};
+        for (const int level : levels) {
+            for (std::size_t shape = 0; shape < ScreenShapes.size(); ++shape) {
+                const Blindness blindness = Watch(level, ScreenShapes[shape], watching);
+                fmt::print("{:02} {} {} {}\n", level, ScreenShapes[shape].name, blindness.framesSeen,
+                           fmt::join(blindness.frames, " "));
+                std::ranges::transform(sums[shape], blindness.frames, sums[shape].begin(), std::plus{});
+            }
+        }
+        for (std::size_t shape = 0; shape < ScreenShapes.size(); ++shape) {
+            fmt::print("all {} - {}\n", ScreenShapes[shape].name, fmt::join(sums[shape], " "));
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -62,7 +62,15 @@ Application::Application(const Options& options)
     }
     // The order of making is the reverse of the order of going: the save and the devices outlast all else.
     Context::Emplace<Paths>(Paths{options.assets, options.data});
-    Context::Emplace<KeyValueStore>(options.data);
+    try {
+        Context::Emplace<KeyValueStore>(options.data);
+    } catch (const std::exception& error) {
+        // The caller says it on standard error.
+        if (_logFile) {
+            _logFile->Append(error.what());
+        }
+        throw;
+    }
     Context::Emplace<Random>(options.seed);
     Context::Emplace<Screen>(Screen{.width = options.width, .height = options.height});
     Device& device = Context::Emplace<Device>(Device{

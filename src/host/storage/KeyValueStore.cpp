@@ -65,9 +65,22 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _statement{nullptr, &sqlite3_finalize};
 };
 
-std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const std::string& name, int flags) {
+fs::path JournalOf(const fs::path& file) {
+    return file.string() + "-wal";
+}
+
+/// The file as SQLite's address, so that no name is read as an address of its own ("file:...").
+std::string AddressOf(const fs::path& file) {
+    std::string address = "file:";
+    for (const char byte : file.string()) {
+        address += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+    return address;
+}
+
+std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const std::string& address, int flags) {
     sqlite3* handle = nullptr;
-    const int code = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
+    const int code = sqlite3_open_v2(address.c_str(), &handle, flags | SQLITE_OPEN_URI, nullptr);
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(handle, &sqlite3_close);
     Check(handle, code);
     // The folder's lock already keeps others out, and without shared memory the file opens on a full disk too.
@@ -79,28 +92,41 @@ std::unique_ptr<sqlite3, int (*)(sqlite3*)> Open(const std::string& name, int fl
 
 /// Opens a file so that SQLite neither locks it nor makes a journal beside it.
 auto OpenUntouched(const fs::path& file) {
-    std::string address = "file:";
-    for (const char byte : file.string()) {
-        address += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
-    }
     // An immutable file's journal is ignored, and that of a game that was killed holds its latest progress.
-    address += fs::exists(file.string() + "-wal") ? "?vfs=unix-none" : "?immutable=1";
-    return Open(address, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    const char* const query = fs::exists(JournalOf(file)) ? "?vfs=unix-none" : "?immutable=1";
+    return Open(AddressOf(file) + query, SQLITE_OPEN_READONLY);
+}
+
+/// Moves a file and its journal to the first free NAME.damaged-N. The journal goes first, since a journal
+/// left without its file would be played into the next file of that name.
+fs::path MoveAside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(JournalOf(aside)); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    if (fs::exists(JournalOf(file))) {
+        fs::rename(JournalOf(file), JournalOf(aside));
+    }
+    if (fs::exists(file)) {
+        fs::rename(file, aside);
+    }
+    return aside;
 }
 
 } // namespace
 
 KeyValueStore::KeyValueStore(const fs::path& folder)
-    : _file(folder / "save.db"),
-      _goodCopy(folder / "save.good.db"),
-      _lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+    : _folder(fs::absolute(folder)),
+      _file(_folder / "save.db"),
+      _goodCopy(_folder / "save.good.db"),
+      _lock(open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
       _database(nullptr, &sqlite3_close) {
     try {
         if (_lock < 0) {
-            throw FileError(folder.string(), "cannot open the data folder");
+            throw FileError(_folder.string(), "cannot open the data folder");
         }
         if (flock(_lock, LOCK_EX | LOCK_NB) != 0) {
-            throw Error(fmt::format("Another copy of the game is already using {}", folder.string()));
+            throw Error(fmt::format("Another copy of the game is already using {}", _folder.string()));
         }
         Load();
     } catch (...) {
@@ -130,15 +156,28 @@ void KeyValueStore::Set(const std::string& key, std::string value) {
     _unsaved.insert(key);
 }
 
+void KeyValueStore::SetAside(const std::string& key, std::string reason) {
+    if (const auto found = _entries.find(key); found != _entries.end()) {
+        _unsavedAsides.push_back({key, std::move(found->second), std::move(reason)});
+        _entries.erase(found);
+        _unsaved.insert(key);
+    }
+}
+
 void KeyValueStore::Commit() {
-    if (_unsaved.empty() || _commitsToSkip-- > 0) {
+    if ((_unsaved.empty() && _unsavedAsides.empty()) || _commitsToSkip-- > 0) {
         return;
+    }
+    if (std::error_code error; _isOnDisk && !fs::exists(_file, error) && !error) {
+        Remake();
     }
     try {
         Write();
         _unsaved.clear();
+        _unsavedAsides.clear();
         _commitsToSkip = 0;
         _isFailing = false;
+        _isOnDisk = true;
     } catch (const DatabaseError& error) {
         // Closing rolls the transaction back.
         _database.reset();
@@ -150,32 +189,59 @@ void KeyValueStore::Commit() {
 }
 
 void KeyValueStore::Load() {
-    if (!fs::exists(_file)) {
-        return;
+    if (fs::is_directory(_file)) {
+        throw FileError(_file.string(), "this is a folder, where the save should be a file. Move it out of the way, "
+                                        "and the game starts from the last good copy of the save.");
     }
-    try {
-        ReadEntries(_file);
-        return;
-    } catch (const DatabaseError& error) {
-        if (!error.IsDamage()) {
-            throw FileError(_file.string(), error.what());
+    if (fs::exists(_file)) {
+        try {
+            ReadEntries(_file);
+            _isOnDisk = true;
+            return;
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) {
+                throw FileError(_file.string(),
+                                fmt::format("{}. Make sure that the game may read and write it.", error.what()));
+            }
+            const fs::path aside = MoveAside(_file);
+            Log::Error(fmt::format("The save {} is damaged ({}) and is set aside as {}", _file.string(), error.what(),
+                                   aside.string()));
         }
-        Log::Error(fmt::format("The save {} is damaged ({}) and is set aside", _file.string(), error.what()));
+        if (!fs::exists(_goodCopy)) {
+            Log::Warning("There is no good copy of the save; starting afresh");
+        }
+    } else if (fs::exists(_goodCopy)) {
+        Log::Warning(fmt::format("The save {} is missing", _file.string()));
     }
-    SetAside();
+    // What a save that is not there left behind belongs to no other.
+    if (fs::exists(JournalOf(_file))) {
+        MoveAside(_file);
+    }
+    if (!fs::exists(_goodCopy)) {
+        return;
+    }
     try {
         ReadEntries(_goodCopy);
-        RestoreGoodCopy();
-        Log::Warning("The last good copy of the save takes its place");
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) {
+            throw FileError(_goodCopy.string(),
+                            fmt::format("{}. Make sure that the game may read and write it.", error.what()));
+        }
         _entries.clear();
-        Log::Warning("There is no good copy of the save; starting afresh");
+        const fs::path aside = MoveAside(_goodCopy);
+        Log::Error(fmt::format("The last good copy of the save, {}, is damaged ({}) and is set aside as {}. "
+                               "Starting afresh.",
+                               _goodCopy.string(), error.what(), aside.string()));
+        return;
     }
+    RestoreGoodCopy();
+    _isOnDisk = true;
+    Log::Warning("The last good copy of the save takes its place");
 }
 
 void KeyValueStore::ReadEntries(const fs::path& file) {
     try {
-        ReadEntries(Open(file, SQLITE_OPEN_READWRITE));
+        ReadEntries(Open(AddressOf(file), SQLITE_OPEN_READWRITE));
     } catch (const DatabaseError& error) {
         if (error.IsDamage()) {
             throw;
@@ -199,19 +265,9 @@ void KeyValueStore::ReadEntries(const Database& database) {
     }
 }
 
-void KeyValueStore::SetAside() const {
-    std::string name;
-    for (int number = 1; name.empty() || fs::exists(name); ++number) {
-        name = fmt::format("{}.damaged-{}", _file.string(), number);
-    }
-    fs::rename(_file, name);
-    if (const std::string journal = _file.string() + "-wal"; fs::exists(journal)) {
-        fs::rename(journal, name + "-wal");
-    }
-}
-
 void KeyValueStore::RestoreGoodCopy() const {
-    // Moved and then copied back: a move needs no room, and a full disk may be what did the damage.
+    // Moved and then copied back: a move needs no room, and a full disk may be what did the damage. A kill
+    // before the move finds the save missing and the copy there, and a kill after it finds the save.
     fs::rename(_goodCopy, _file);
     try {
         ReplaceFile(_goodCopy, ReadFile(_file));
@@ -220,17 +276,47 @@ void KeyValueStore::RestoreGoodCopy() const {
     }
 }
 
+void KeyValueStore::Remake() {
+    Log::Error(fmt::format("The save {} was removed while the game ran. It is made again from what the game holds.",
+                           _file.string()));
+    _database.reset();
+    _isOnDisk = false;
+    std::error_code ignored;
+    fs::create_directories(_folder, ignored);
+    if (const int lock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); lock >= 0) {
+        flock(lock, LOCK_EX | LOCK_NB);
+        close(std::exchange(_lock, lock));
+    }
+    for (const auto& [key, value] : _entries) {
+        _unsaved.insert(key);
+    }
+}
+
 void KeyValueStore::Write() {
     if (!_database) {
-        _database = Open(_file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        _database = Open(AddressOf(_file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         Statement(_database.get(), "PRAGMA journal_mode=WAL").Step();
         Statement(_database.get(), "PRAGMA synchronous=NORMAL").Step();
     }
     sqlite3* database = _database.get();
     Statement(database, "BEGIN").Step();
     Statement(database, "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)").Step();
+    if (!_unsavedAsides.empty()) {
+        Statement(database, "CREATE TABLE IF NOT EXISTS set_aside(key TEXT, value TEXT, reason TEXT, "
+                            "time TEXT DEFAULT CURRENT_TIMESTAMP)")
+            .Step();
+    }
+    for (const Aside& aside : _unsavedAsides) {
+        Statement(database, "INSERT INTO set_aside(key, value, reason) VALUES(?, ?, ?)",
+                  {aside.key, aside.value, aside.reason})
+            .Step();
+    }
     for (const std::string& key : _unsaved) {
-        Statement(database, "INSERT OR REPLACE INTO entries VALUES(?, ?)", {key, _entries.at(key)}).Step();
+        if (const auto found = _entries.find(key); found != _entries.end()) {
+            Statement(database, "INSERT OR REPLACE INTO entries VALUES(?, ?)", {key, found->second}).Step();
+        } else {
+            Statement(database, "DELETE FROM entries WHERE key = ?", {key}).Step();
+        }
     }
     Statement(database, "COMMIT").Step();
 }
@@ -239,7 +325,7 @@ void KeyValueStore::KeepGoodCopy() const {
     const std::string draft = _goodCopy.string() + ".new";
     try {
         fs::remove(draft);
-        Statement(_database.get(), "VACUUM INTO ?", {draft}).Step();
+        Statement(_database.get(), "VACUUM INTO ?", {AddressOf(draft)}).Step();
         fs::rename(draft, _goodCopy);
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Cannot keep a copy of the save: {}", error.what()));

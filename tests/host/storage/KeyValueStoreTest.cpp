@@ -6,6 +6,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/Throws.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +85,123 @@ TEST_F(KeyValueStoreTest, ADamagedSaveIsSetAsideAndTheGoodCopyTakesOver) {
         EXPECT_EQ(ReadFile(folder / ("save.db.damaged-" + std::to_string(++number))), damage);
         EXPECT_EQ(log.TakeErrors("is damaged"), 1);
     }
+}
+
+TEST_F(KeyValueStoreTest, AMissingSaveIsTakenFromItsGoodCopy) {
+    KeyValueStore(folder).Set("gold", "7");
+    const Testing::TemporaryFolder other;
+    KeyValueStore running(other.Path());
+    running.Set("gold", "1");
+    running.Commit();
+    for (const bool hasJournal : {false, true}) {
+        std::filesystem::remove(folder / "save.db");
+        // Another file's journal, which would be played into the copy.
+        if (hasJournal) {
+            std::filesystem::copy_file(other.Path() / "save.db-wal", folder / "save.db-wal");
+        }
+        EXPECT_EQ(KeyValueStore(folder).Get("gold"), "7");
+        EXPECT_EQ(exists(folder / "save.db.damaged-1-wal"), hasJournal);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AProcessKilledWhileItTakesTheGoodCopyLosesNothing) {
+    {
+        // Large enough that the copy takes a while.
+        KeyValueStore store(folder);
+        for (int key = 0; key < 2000; ++key) {
+            store.Set(std::to_string(key), std::string(1000, 'x'));
+        }
+        store.Set("gold", "7");
+    }
+    for (int kill = 0; kill < 60; ++kill) {
+        ReplaceFile(folder / "save.db", std::string(9000, 'x'));
+        const pid_t child = fork();
+        if (child == 0) {
+            KeyValueStore{folder};
+            _exit(0);
+        }
+        usleep(kill * 7919 % 20000);
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(KeyValueStore(folder).Get("gold"), "7") << kill;
+    }
+    log.TakeErrors("is damaged");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedGoodCopyIsSetAsideToo) {
+    KeyValueStore(folder).Set("gold", "7");
+    const std::string whole = ReadFile(folder / "save.db");
+    ReplaceFile(folder / "save.db", whole.substr(0, 5000));
+    ReplaceFile(folder / "save.good.db", whole.substr(0, 4000));
+    EXPECT_EQ(KeyValueStore(folder).Get("gold"), std::nullopt);
+    EXPECT_EQ(ReadFile(folder / "save.db.damaged-1"), whole.substr(0, 5000));
+    EXPECT_EQ(ReadFile(folder / "save.good.db.damaged-1"), whole.substr(0, 4000));
+    EXPECT_EQ(log.TakeErrors("is damaged"), 2);
+}
+
+TEST_F(KeyValueStoreTest, ASaveRemovedWhileTheGameRunsIsMadeAgain) {
+    {
+        KeyValueStore store(folder);
+        store.Set("gold", "7");
+        store.Commit();
+        std::filesystem::remove_all(folder);
+        store.Set("stars", "3");
+        store.Commit();
+        EXPECT_EQ(log.TakeErrors("was removed while the game ran"), 1);
+        store.Set("stars", "4");
+    }
+    const KeyValueStore store(folder);
+    EXPECT_EQ(store.Get("gold"), "7");
+    EXPECT_EQ(store.Get("stars"), "4");
+}
+
+TEST_F(KeyValueStoreTest, AFolderNamedLikeAnAddressIsAPath) {
+    // SQLite reads "file:/x/other.db#/save.db" as the address of /x/other.db.
+    std::filesystem::create_directories(folder / "other");
+    KeyValueStore(folder / "other").Set("gold", "7");
+    const std::string other = ReadFile(folder / "other/save.db");
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const std::filesystem::path named = "file:" + (folder / "other/save.db#").string();
+    std::filesystem::create_directories(named);
+    KeyValueStore(named).Set("gold", "9");
+    std::filesystem::current_path(working);
+    EXPECT_EQ(ReadFile(folder / "other/save.db"), other);
+    EXPECT_EQ(KeyValueStore(folder / named).Get("gold"), "9");
+}
+
+TEST_F(KeyValueStoreTest, ASaveThatIsAFolderIsNamedWithWhatToDo) {
+    std::filesystem::create_directories(folder / "save.db");
+    EXPECT_THAT([this] { KeyValueStore{folder}; }, Testing::RaisesWith("save.db: this is a folder"));
+}
+
+TEST_F(KeyValueStoreTest, AnEntrySetAsideIsKeptWithItsReason) {
+    {
+        KeyValueStore store(folder);
+        store.Set("gold", "{\"gold\":");
+        store.Set("stars", "3");
+        store.Commit();
+        store.SetAside("gold", "it is cut short");
+        store.SetAside("never set", "nothing");
+        EXPECT_EQ(store.Get("gold"), std::nullopt);
+    }
+    EXPECT_EQ(KeyValueStore(folder).Get("gold"), std::nullopt);
+    EXPECT_EQ(KeyValueStore(folder).Get("stars"), "3");
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folder / "save.db").c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::vector<std::string> kept;
+    sqlite3_exec(
+        database, "SELECT key, value, reason FROM set_aside",
+        [](void* rows, int count, char** values, char**) {
+            for (int column = 0; column < count; ++column) {
+                static_cast<std::vector<std::string>*>(rows)->emplace_back(values[column]);
+            }
+            return 0;
+        },
+        &kept, nullptr);
+    sqlite3_close(database);
+    EXPECT_EQ(kept, (std::vector<std::string>{"gold", "{\"gold\":", "it is cut short"}));
 }
 
 TEST_F(KeyValueStoreTest, AFullDiskIsReportedOnceAndTheWriteIsRetried) {

@@ -1,5 +1,6 @@
 #include "runtime/data/DataManager.h"
 
+#include "host/core/Log.h"
 #include "host/core/ParseJson.h"
 #include "host/storage/KeyValueStore.h"
 
@@ -10,14 +11,19 @@ namespace Vantrel {
 using RecordJson::Json;
 
 void JsonDataManager::ReadEntry(const std::string& key, FunctionRef<void(const Json&)> read) const {
-    const std::string text = Shared<Host::KeyValueStore>().Get(key).value_or("");
+    auto& store = Shared<Host::KeyValueStore>();
+    const std::string text = store.Get(key).value_or("");
     if (text.empty()) {
         return;
     }
     try {
         read(Host::ParseJson(text));
     } catch (const std::exception& error) {
-        throw Host::Error(fmt::format("Cannot read the stored record \"{}\": {}", key, error.what()));
+        // One record that a player's editor or a bad disk has spoilt must not cost the others, nor the game.
+        store.SetAside(key, error.what());
+        Host::Log::Error(fmt::format("Cannot read the stored record \"{}\": {}. Its text is kept in the table "
+                                     "set_aside of {}, and the game goes on without it.",
+                                     key, error.what(), store.File().string()));
     }
 }
 

@@ -11,7 +11,8 @@ class IDataManager : public ServiceAttribute<"Vantrel.IDataManager"> {
 public:
     virtual Task<> Initialize() = 0;
 
-    /// The default counts only while there is no entry. An unreadable entry raises, and stays as it is.
+    /// The default counts only while there is no entry. An entry that cannot be read is logged and set aside,
+    /// and is then no entry.
     template <class T>
     T Get(const std::string& key, T defaultValue) const {
         ReadEntry(key, [&defaultValue](const RecordJson::Json& json) { defaultValue = RecordJson::Read<T>(json); });
@@ -23,7 +24,7 @@ public:
         WriteEntry(key, RecordJson::Write(value));
     }
 
-    /// Calls `read` if there is an entry.
+    /// Calls `read` if there is an entry. What it raises sets the entry aside.
     virtual void ReadEntry(const std::string& key, FunctionRef<void(const RecordJson::Json&)> read) const = 0;
     virtual void WriteEntry(const std::string& key, const RecordJson::Json& json) = 0;
 };

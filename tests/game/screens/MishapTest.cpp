@@ -11,19 +11,42 @@ struct MishapTest : testing::Test, Testing::Player {
     static Host::KeyValueStore& Save() { return Shared<Host::KeyValueStore>(); }
 };
 
-TEST_F(MishapTest, AnUnreadableRecordStopsAtTheSplashAndIsNotOverwritten) {
+TEST_F(MishapTest, AnUnreadableRecordIsSetAsideAndPlayGoesOnWithoutIt) {
     GoToMenu(500, 7);
     const int gold = Gold();
-    for (const std::string key : {"level_service", "store_manager"}) {
-        const std::string whole = Save().Get(key).value();
-        const std::string cut = whole.substr(0, whole.size() / 2);
-        Save().Set(key, cut);
+    const std::string store = Save().Get("store_manager").value();
+    const std::string deep = std::string(500, '[') + std::string(500, ']');
+    const std::vector<std::pair<std::string, std::string>> spoilt{
+        {"level_service", R"({"currentLevel":"3"})"},
+        {"level_service", R"({"currentLevel":12.5})"},
+        {"level_service", R"({"currentLevel":1e400})"},
+        {"level_service", R"({"currentLevel":3} and more)"},
+        {"platform_data", R"({"vibration_enabled":"yes"})"},
+        {"store_manager", store.substr(0, store.size() / 2)},
+        {"store_manager", R"({"balances":{"gold":1e10}})"},
+        {"shop_booster_manager", R"({"boosters":{"Nope":1}})"},
+        {"skin_data", "{\"\xff\":1}"},
+        {"vx_audio", deep},
+    };
+    const auto keys = {"level_service", "platform_data", "store_manager",    "shop_booster_manager",  "skin_data",
+                       "vx_audio",      "rate_manager",  "tutorial_manager", "countdown_coin_manager"};
+    for (const auto& [key, text] : spoilt) {
+        std::map<std::string, std::optional<std::string>> before;
+        for (const std::string other : keys) {
+            before[other] = Save().Get(other);
+        }
+        Save().Set(key, text);
         Restart();
-        RunSeconds(5);
-        EXPECT_EQ(Scene().Name(), "SplashScene");
-        EXPECT_EQ(TakeErrors(key), 1);
-        EXPECT_EQ(Save().Get(key), cut);
-        Save().Set(key, whole);
+        Await([] { return Scene().Name() == MenuSceneName || Scene().Name() == LevelSceneName; }, "the game to start");
+        EXPECT_EQ(TakeErrors('"' + key + '"'), 1) << text;
+        for (const std::string other : keys) {
+            if (other != key) {
+                EXPECT_EQ(Save().Get(other), before[other]) << other << " after " << text;
+            }
+        }
+        if (before[key]) {
+            Save().Set(key, *before[key]);
+        }
     }
     Restart();
     AwaitNode("Settings");

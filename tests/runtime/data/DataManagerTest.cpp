@@ -2,7 +2,8 @@
 
 #include "host/storage/KeyValueStore.h"
 #include "support/Harness.h"
-#include "support/Throws.h"
+
+#include <gtest/gtest.h>
 
 namespace Vantrel {
 namespace {
@@ -53,13 +54,18 @@ TEST_F(DataManagerTest, TheDefaultCountsOnlyWithoutAnEntry) {
     EXPECT_EQ(data.Get("shed", shed), Shed{.held = Tool::Axe});
 }
 
-TEST_F(DataManagerTest, UnreadableTextNamesItsKeyAndStays) {
+TEST_F(DataManagerTest, UnreadableTextIsSetAsideAndNamedOnce) {
     const std::string deep = R"({"a":)" + std::string(200'000, '[') + std::string(200'000, ']') + R"(,"b":1})";
     for (const char* text : {deep.c_str(), "{\"volume\":", "[]", R"({"volume":"loud"})", R"({"volume":1e300})",
-                             R"({"tools":{"Awl":1}})", R"({"tools":{"Axe":3000000000}})"}) {
+                             R"({"volume":1e400})", R"({"volume":0.5} and more)", R"({"tools":{"Awl":1}})",
+                             R"({"tools":{"Axe":3000000000}})", R"({"tools":{"Axe":1e10}})", "{\"\xff\":1}"}) {
         store.Set("my_shed", text);
-        EXPECT_THAT([&] { data.Get("shed", shed); }, Testing::RaisesWith("\"my_shed\"")) << text;
-        EXPECT_EQ(store.Get("my_shed"), text);
+        store.Set("my_other", "{}");
+        EXPECT_EQ(data.Get("shed", shed), shed) << text;
+        EXPECT_EQ(harness.TakeErrors("\"my_shed\""), 1) << text;
+        EXPECT_EQ(store.Get("my_shed"), std::nullopt);
+        EXPECT_EQ(data.Get("shed", shed), shed);
+        EXPECT_EQ(store.Get("my_other"), "{}");
     }
 }
 

@@ -19,6 +19,13 @@ constexpr Place JumpPad = Place::At(Anchor::BottomRight, {-140, 125}, {200, 200}
 constexpr Place ShieldPad = Place::At(Anchor::BottomRight, {-110, 320}, {150, 150});
 constexpr Place SwapPad = Place::At(Anchor::BottomRight, {-545, 90}, {130, 130});
 constexpr Place ProgressBar = Place::At(Anchor::Bottom, {-30, 50}, {560, 36});
+/// Of the controls and the bars along the bottom, which lie over the ground: what walks behind them shows through.
+constexpr float SeeThrough = 0.5f;
+
+Image& SeenThrough(Image& image, float opacity = SeeThrough) {
+    image.SetColor(image.GetColor().WithAlpha(opacity));
+    return image;
+}
 
 /// A control's picture: returns the background and the icon.
 std::pair<Image&, BoosterIcon> AddPadFace(Node& pad, std::string_view icon) {
@@ -27,6 +34,7 @@ std::pair<Image&, BoosterIcon> AddPadFace(Node& pad, std::string_view icon) {
     if (!icon.empty()) {
         face.image.SetSprite(Host::Sprite(fmt::format("icons/{}", icon)));
     }
+    SeenThrough(face.image);
     return {background, face};
 }
 
@@ -40,16 +48,16 @@ ButtonController& AddPad(Node& hud, std::string name, ButtonControllerType type,
     return pad.Add<ButtonController>(type, view, type == ButtonControllerType::Fire);
 }
 
-GunFace AddGunFace(Node& button) {
-    Node& enabled = AddImage(button, "ui/round-blue", Place::Fill()).GetNode();
-    Node& disabled = AddImage(button, "ui/round-grey", Place::Fill()).GetNode();
-    return {AddBoosterIcon(button, Place::Fill({18, 18}, {0, 5})), enabled, disabled};
+GunFace AddGunFace(Node& button, float opacity = 1) {
+    Node& enabled = SeenThrough(AddImage(button, "ui/round-blue", Place::Fill()), opacity).GetNode();
+    Node& disabled = SeenThrough(AddImage(button, "ui/round-grey", Place::Fill()), opacity).GetNode();
+    return {AddBoosterIcon(button, Place::Fill({18, 18}, {0, 5})), enabled, disabled, opacity};
 }
 
 SelectGunV2Button& AddSwapButton(Node& hud, IBoosterManager& stock) {
     Button& button = AddPictureButton(hud, "SwapGun", {}, SwapPad);
-    auto& swap = button.GetNode().Add<SelectGunV2Button>(AddGunFace(button.GetNode()), stock);
-    AddIcon(button.GetNode(), "swap", 52, {-14, -14}, Anchor::TopRight);
+    auto& swap = button.GetNode().Add<SelectGunV2Button>(AddGunFace(button.GetNode(), SeeThrough), stock);
+    SeenThrough(AddIcon(button.GetNode(), "swap", 52, {-14, -14}, Anchor::TopRight));
     Wire(button, swap, &SelectGunV2Button::OnPressed);
     return swap;
 }
@@ -64,8 +72,9 @@ BuyGunButton AddBuyGunButton(Node& hud) {
 }
 
 BossStats& AddBossStats(Node& hud) {
-    Node& bar = AddImage(hud, "ui/bar-back", ProgressBar).GetNode();
-    Image& health = AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left});
+    Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar)).GetNode();
+    Image& health =
+        SeenThrough(AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}));
     BossStats::View view{.avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-45, 24}, {130, 130})).Add<Image>(),
                          .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
                          .healthBar = health.GetNode()};
@@ -79,9 +88,9 @@ BossStats& AddBossStats(Node& hud) {
 LevelHud& AddHud(Node& hud, LevelView& level) {
     using enum ButtonControllerType;
     Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-515, -62}, {}));
-    Node& distance = AddImage(hud, "ui/bar-back", ProgressBar).GetNode();
-    Image& travelled = AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft);
-    AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right);
+    Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar)).GetNode();
+    Image& travelled = SeenThrough(AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft));
+    SeenThrough(AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right));
     LevelHud::View view{
         .leftButton = AddPad(hud, "Left", Left, LeftPad, "left"),
         .rightButton = AddPad(hud, "Right", Right, RightPad, "right"),

@@ -2,6 +2,8 @@
 
 #include "game/ui/dialogs/Widgets.h"
 
+#include <array>
+
 namespace App {
 
 enum class ButtonControllerType { Left, Right, Up, Fire, Shield };
@@ -17,9 +19,12 @@ public:
         BulletCounter counter;
     };
 
-    /// One that can dim does so while its count is zero.
+    /// One that can dim does so while its count is zero. It keeps the opacity that its pictures have now.
     ButtonController(ButtonControllerType type, const View& view, bool canDim)
-        : _type(type), _view(view), _canDim(canDim) {}
+        : _type(type),
+          _view(view),
+          _opacity{view.bgImage.GetColor().a, view.icon.image.GetColor().a},
+          _canDim(canDim) {}
 
     Host::EventTrigger& Trigger() const { return _view.trigger; }
     BoosterType GunType() const { return _gunType; }
@@ -34,6 +39,8 @@ private:
     View _view;
     BoosterType _gunType = BoosterType::Default;
     int _counter = 0;
+    /// Of the background and the icon, undimmed.
+    std::array<float, 2> _opacity;
     bool _canDim;
 };
 

@@ -17,7 +17,7 @@ void ReportSelection(const ScreenKit& kit, BoosterType gun, Caller caller = Call
 void GunFace::SetEnabled(bool isEnabled) const {
     enabledLayer.SetActive(isEnabled);
     disabledLayer.SetActive(!isEnabled);
-    icon.image.SetColor(Color{}.WithAlpha(isEnabled ? 1 : 0.5f));
+    icon.image.SetColor(Color{}.WithAlpha(isEnabled ? opacity : opacity / 2));
 }
 
 void SelectGunV2Button::OnPressed() {

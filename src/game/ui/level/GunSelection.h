@@ -15,6 +15,8 @@ struct GunFace {
     BoosterIcon icon;
     Node& enabledLayer;
     Node& disabledLayer;
+    /// Of the gun in the picture while it is of use; half that while it is not.
+    float opacity = 1;
 };
 
 /// The button that switches guns. It also takes up a better gun as soon as there is one, and falls back to

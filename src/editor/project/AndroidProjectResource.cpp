@@ -3,14 +3,17 @@
 #include "editor/icons/AppIconView.h"
 #include "editor/icons/MipMap.h"
 #include "editor/icons/SnapshotCamera.h"
-#include "editor/workspace/Xml.h"
+#include "editor/workspace/XmlText.h"
 #include "host/core/Context.h"
 #include "host/core/Files.h"
 #include "host/scene/Resources.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <regex>
-#include <sstream>
 
 namespace Vantrel {
 namespace {
@@ -70,34 +73,79 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
+/// Or the resource compiler takes a name with a `%` for a format string.
+bool NeedsUnformatted(std::string_view appName) {
+    return appName.find('%') != std::string_view::npos;
+}
+
+std::string AppNameElement(std::string_view appName) {
+    return fmt::format(R"(<string name="app_name"{}>{}</string>)",
+                       NeedsUnformatted(appName) ? R"( formatted="false")" : "", XmlEscaped(Escaped(appName)));
+}
+
+void ReplaceAppName(XmlText& strings, const pugi::xml_node& element, std::string_view appName) {
+    const XmlSpan span = strings.Span(element);
+    if (NeedsUnformatted(appName)) {
+        const auto formatted = std::ranges::find(span.values, "formatted", &XmlSpan::Value::attribute);
+        if (formatted == span.values.end()) {
+            strings.Replace(span.attributesEnd, span.attributesEnd, R"( formatted="false")");
+        } else {
+            strings.Replace(formatted->start, formatted->end, "false");
+        }
+    }
+    const std::string text = XmlEscaped(Escaped(appName));
+    if (span.IsEmptyElementTag()) {
+        strings.Replace(span.tagEnd, span.end, ">" + text + "</string>");
+    } else {
+        strings.Replace(span.contentStart, span.contentEnd, text);
+    }
+}
+
+/// After the last element, and on a line of its own if that one is.
+void AddAppName(XmlText& strings, const pugi::xml_node& resources, std::string_view appName) {
+    const XmlSpan span = strings.Span(resources);
+    if (span.IsEmptyElementTag()) {
+        strings.Replace(span.tagEnd, span.end, fmt::format(">\n    {}\n</resources>", AppNameElement(appName)));
+        return;
+    }
+    const std::string& text = strings.Text();
+    const std::size_t end = std::max(span.contentStart, text.find_last_not_of(" \t\r\n", span.contentEnd - 1) + 1);
+    pugi::xml_node last;
+    for (const pugi::xml_node child : resources.children()) {
+        last = child.type() == pugi::node_element ? child : last;
+    }
+    std::string indent = "\n    ";
+    if (last) {
+        const std::size_t start = strings.Span(last).start;
+        std::size_t from = start;
+        while (from > span.contentStart && std::isspace(static_cast<unsigned char>(text[from - 1]))) {
+            --from;
+        }
+        indent = text.substr(from, start - from);
+    }
+    strings.Replace(end, end, indent + AppNameElement(appName));
+}
+
 void WriteAppName(const path& folder, const std::string& appName, bool createIfNotExist) {
     const path file = folder / "strings.xml";
-    const bool isNew = createIfNotExist && !exists(file);
-    pugi::xml_document document = isNew ? pugi::xml_document() : ParseXml(Host::ReadFile(file), file.string());
-    pugi::xml_node resources =
-        document.document_element() ? document.child("resources") : document.append_child("resources");
-    pugi::xml_node name = resources.find_child_by_attribute("string", "name", "app_name");
-    if (!name) {
-        if (!createIfNotExist || !resources) {
-            throw Host::FileError(file.string(), "there is no string app_name in a resources element");
-        }
-        name = resources.append_child("string");
-        name.append_attribute("name") = "app_name";
+    if (createIfNotExist && !exists(file)) {
+        create_directories(folder);
+        Host::ReplaceFile(file,
+                          fmt::format("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n    {}\n</resources>\n",
+                                      AppNameElement(appName)));
+        return;
     }
-    name.remove_children();
-    name.text() = Escaped(appName).c_str();
-    if (appName.find('%') != std::string::npos) {
-        // Or the resource compiler takes the name for a format string.
-        name.remove_attribute("formatted");
-        name.append_attribute("formatted") = false;
+    XmlText strings(Host::ReadFile(file), file.string());
+    const pugi::xml_node resources = strings.Document().child("resources");
+    const pugi::xml_node name = resources.find_child_by_attribute("string", "name", "app_name");
+    if (name) {
+        ReplaceAppName(strings, name, appName);
+    } else if (createIfNotExist && resources) {
+        AddAppName(strings, resources, appName);
+    } else {
+        throw Host::FileError(file.string(), "there is no string app_name in a resources element");
     }
-
-    // What is written is UTF-8, whatever the file declared before.
-    document.remove_child("xml");
-    std::ostringstream text;
-    document.save(text, "    ");
-    create_directories(folder);
-    Host::ReplaceFile(file, text.str());
+    Host::ReplaceFile(file, strings.Edited());
 }
 
 void WriteDensity(const path& folder, const MipMap& icon, int legacySize) {

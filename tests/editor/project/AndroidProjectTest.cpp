@@ -96,6 +96,33 @@ TEST_F(AndroidProjectTest, TheResourceCompilerReadsBackWhatWasWritten) {
     EXPECT_THAT(table, HasSubstr("(pt-rBR-hdpi"));
 }
 
+TEST_F(AndroidProjectTest, ChangesOnlyTheNameInAStringsFile) {
+    const std::string kept = "\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?>\r\n"
+                             "<!DOCTYPE resources [<!ENTITY brand \"Cat &amp; Co\">]>\r\n"
+                             "<resources>\r\n  <string name='other' >&brand; &#233;&apos;</string>\r\n";
+    const std::pair<std::string, std::string> cases[]{
+        {R"(<string  name="app_name" note='"/>'><b>Old</b><!-- </string> --></string>)",
+         R"(<string  name="app_name" note='"/>' formatted="false">A &amp; 5%</string>)"},
+        {R"(<string formatted="true" name="app_name"/>)",
+         R"(<string formatted="false" name="app_name">A &amp; 5%</string>)"},
+    };
+    for (const auto& [before, after] : cases) {
+        Write(Res + "values/strings.xml", kept + before + "\r\n</resources>\r\n");
+        Write(Res + "values-b+ru/strings.xml", kept + "</resources>");
+        project.SetAppName("A & 5%");
+        project.SetAppName("A & 5%", "ru");
+        EXPECT_EQ(Read(Res + "values/strings.xml"), kept + after + "\r\n</resources>\r\n");
+        EXPECT_EQ(Read(Res + "values-b+ru/strings.xml"),
+                  kept + R"(  <string name="app_name" formatted="false">A &amp; 5%</string>)" + "\r\n</resources>");
+    }
+
+    const std::string latin =
+        R"(<?xml version="1.0" encoding="ISO-8859-1"?><resources><string name="app_name"/></resources>)";
+    Write(Res + "values/strings.xml", latin);
+    EXPECT_THAT([&] { project.SetAppName("X"); }, RaisesWith("UTF-8"));
+    EXPECT_EQ(Read(Res + "values/strings.xml"), latin);
+}
+
 TEST_F(AndroidProjectTest, RendersThreeShapesForEveryDensity) {
     Export();
     project.SetAppIcon(icon);

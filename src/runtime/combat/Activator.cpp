@@ -4,6 +4,8 @@ namespace Vantrel {
 
 void CooldownActivator::Begin(IActivatorListener& listener) {
     _listener = &listener;
+    const auto* object = dynamic_cast<const Host::Object*>(&listener);
+    _isListenerAlive = object ? object->AliveFlag() : nullptr;
     if (!std::exchange(_isActive, true) && _canFire) {
         Activate().Detach();
     }
@@ -11,6 +13,7 @@ void CooldownActivator::Begin(IActivatorListener& listener) {
 
 void CooldownActivator::End() {
     _listener = nullptr;
+    _isListenerAlive = nullptr;
     _isActive = false;
 }
 
@@ -23,13 +26,17 @@ Task<> CooldownActivator::Activate() {
         co_return;
     }
     _canFire = false;
-    if (_listener) {
-        co_await _listener->OnActivate();
+    if (IActivatorListener* listener = Listener()) {
+        co_await listener->OnActivate();
     }
     _scheduleManager.ScheduleOnce(_cooldown, [this](IScheduleEntry&) {
         _canFire = true;
         Activate().Detach();
     });
+}
+
+IActivatorListener* CooldownActivator::Listener() const {
+    return !_isListenerAlive || *_isListenerAlive ? _listener : nullptr;
 }
 
 } // namespace Vantrel

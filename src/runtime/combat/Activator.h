@@ -5,7 +5,8 @@
 
 namespace Vantrel {
 
-/// Implemented by an `Object`, so that an activator notices when it has gone.
+/// An activator notices when a listener that is an `Object` has gone. Any other listener must stay until the
+/// activator's `End`.
 class IActivatorListener {
 public:
     virtual ~IActivatorListener() = default;
@@ -46,11 +47,15 @@ public:
 
 private:
     Task<> Activate();
+    /// Null once it has gone.
+    IActivatorListener* Listener() const;
 
     std::shared_ptr<const IStatsItem> _speedStats;
     float _cooldown;
     ScheduleManager _scheduleManager;
-    Handle<IActivatorListener> _listener;
+    IActivatorListener* _listener = nullptr;
+    /// Null for a listener that is not an `Object`.
+    std::shared_ptr<const bool> _isListenerAlive;
     bool _isActive = false;
     bool _canFire = true;
 };

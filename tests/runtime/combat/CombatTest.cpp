@@ -91,6 +91,22 @@ TEST_F(CooldownActivatorTest, OutlivesItsListenerAndStopsAfterAFailure) {
     EXPECT_EQ(log.TakeErrors("jammed"), 1);
 }
 
+TEST_F(CooldownActivatorTest, TakesAListenerThatIsNoObject) {
+    struct Plain final : IActivatorListener {
+        Task<> OnActivate() override {
+            ++count;
+            return Host::CompletedTask();
+        }
+
+        int count = 0;
+    } plain;
+    SingleActivator().Begin(plain);
+    activator.Begin(plain);
+    EXPECT_EQ(plain.count, 2);
+    Run(5);
+    EXPECT_EQ(plain.count, 3);
+}
+
 struct Dummy final : ObserverManager<DamageReceiverObserver, IDamageReceiver> {
     Vector2 Position() const override { return {3, 6}; }
 

@@ -1,7 +1,6 @@
 #include "runtime/data/DataManager.h"
 
 #include "host/core/Log.h"
-#include "host/core/ParseJson.h"
 #include "host/storage/KeyValueStore.h"
 
 #include <fmt/core.h>
@@ -17,7 +16,7 @@ void JsonDataManager::ReadEntry(const std::string& key, FunctionRef<void(const J
         return;
     }
     try {
-        read(Host::ParseJson(text));
+        read(RecordJson::Parse(text));
     } catch (const std::exception& error) {
         // One record that a player's editor or a bad disk has spoilt must not cost the others, nor the game.
         store.SetAside(key, error.what());

@@ -33,6 +33,10 @@ inline constexpr bool IsA = false;
 template <template <class...> class Family, class... Arguments>
 inline constexpr bool IsA<Family<Arguments...>, Family> = true;
 
+/// As `Host::ParseJson`, but a number with a fraction or an exponent is read from its text straight to the nearest
+/// float, since by way of a double some would read as a neighbour of the float that they were written from.
+Json Parse(std::string_view text);
+
 /// Raises an error that says what was expected in place of `json`, unless `isMet`.
 void Require(bool isMet, const Json& json, std::string_view expected);
 

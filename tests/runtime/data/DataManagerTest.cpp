@@ -47,6 +47,14 @@ TEST_F(DataManagerTest, RecordsKeepTheirStoredForm) {
     EXPECT_EQ(data.Get("shed", Shed{}), shed);
 }
 
+TEST_F(DataManagerTest, FloatsReadBackAsTheSameFloat) {
+    for (const float volume :
+         {7.038531e-26f, 0.1f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+        data.Set("shed", Shed{.volume = volume});
+        EXPECT_EQ(data.Get("shed", Shed{}).volume, volume) << store.Get("my_shed").value_or("");
+    }
+}
+
 TEST_F(DataManagerTest, TheDefaultCountsOnlyWithoutAnEntry) {
     store.Set("my_shed", "");
     EXPECT_EQ(data.Get("shed", shed), shed);

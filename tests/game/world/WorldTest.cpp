@@ -55,32 +55,71 @@ TEST_F(WorldTest, WalkingIntoEnemiesCostsAHeartEachAndThenTheLevel) {
     EXPECT_EQ(rig.Hero(), nullptr);
 }
 
-TEST_F(WorldTest, BlocksAnswerOnlyABumpFromBelow) {
-    for (const TileType kind : {Broken_Block_353, Mystery_Block_123}) {
-        LevelRig rig({"     b", "", "", " @", Floor}, {{'b', kind}});
-        const auto isUntouched = [&rig] {
-            const auto& mysteries = rig.All<MysteryBlock>();
-            return mysteries.empty() ? rig.View().MapManager().GetTile(5, 4).has_value() : mysteries[0]->TimeHit() == 1;
-        };
-        rig.Place({4.63f, 1});
-        Jump(rig, 1);
-        rig.Place({5.5f, 7});
-        rig.RunSeconds(1);
-        EXPECT_NEAR(rig.HeroPosition().y, 5, 0.05f);
-        Jump(rig, 1);
-        EXPECT_TRUE(rig.Hero()->IsGrounded());
-        EXPECT_TRUE(isUntouched());
+TEST_F(WorldTest, FeetThatMeetAHeadOnTheWayUpDoNotStompItOnTheWayDown) {
+    LevelRig rig({" @     e", Floor}, {{'e', Enemy_Snail_68}});
+    const Enemy& enemy = *rig.All<Enemy>().at(0);
+    // His feet are over the snail's head, and under its top.
+    rig.Place({enemy.GetNode().Position().x, 1.9f});
+    rig.Hero()->SetVelocity({0, 3});
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+            rig.Place({enemy.GetNode().Position().x, rig.HeroPosition().y});
+            return rig.Hero()->IsGrounded();
+        },
+        1));
+    EXPECT_FALSE(enemy.IsDying());
+    EXPECT_EQ(rig.Count(Heart), 1);
+}
 
-        rig.Place({5.5f, 1});
-        Jump(rig, 1.5f);
-        EXPECT_FALSE(isUntouched());
-        EXPECT_EQ(rig.All<DropBooster>().size(), rig.All<MysteryBlock>().size());
+/// Whether the block in that cell has broken or given what it held.
+bool IsMet(const LevelRig& rig, int x, int y) {
+    for (const MysteryBlock* block : rig.All<MysteryBlock>()) {
+        if (const Vector3 at = block->GetNode().Position(); std::floor(at.x) == x && std::floor(at.y) == y) {
+            return block->TimeHit() == 0;
+        }
+    }
+    return !rig.View().MapManager().GetTile(x, y);
+}
 
-        rig.View().ResetLevel();
-        rig.Place({5.5f, 7});
-        rig.RunSeconds(1);
-        EXPECT_NEAR(rig.HeroPosition().y, 5, 0.05f);
-        EXPECT_TRUE(isUntouched());
+TEST_F(WorldTest, ABreakableBlockBreaksFromBelowAndFromTheSideAndAMysteryBlockOnlyFromBelow) {
+    struct Approach {
+        std::string_view name;
+        std::function<void(LevelRig&)> play;
+        /// The block's cell.
+        int x, y;
+        bool breaks, bumps;
+    };
+    const std::vector<Approach> approaches{
+        {"jumping under it",
+         [](LevelRig& rig) {
+             rig.Place({5.5f, 1});
+             Jump(rig, 1.5f);
+         },
+         5, 4, true, true},
+        {"jumping beside it",
+         [](LevelRig& rig) {
+             rig.Place({4.63f, 1});
+             Jump(rig, 1.5f);
+         },
+         5, 4, true, false},
+        {"walking into it", [](LevelRig& rig) { rig.Hold(Key::RightArrow, 2); }, 9, 1, true, false},
+        {"landing on it and jumping off it",
+         [](LevelRig& rig) {
+             rig.Place({5.5f, 7});
+             rig.RunSeconds(1);
+             Jump(rig, 1.5f);
+         },
+         5, 4, false, false},
+    };
+    for (const Approach& approach : approaches) {
+        for (const TileType kind : {Broken_Block_353, Mystery_Block_123}) {
+            LevelRig rig({"     b", "", "", " @       b", Floor}, {{'b', kind}});
+            approach.play(rig);
+            const bool isBroken = kind == Broken_Block_353;
+            EXPECT_EQ(IsMet(rig, approach.x, approach.y), isBroken ? approach.breaks : approach.bumps)
+                << approach.name << (isBroken ? ", breakable" : ", mystery");
+            EXPECT_EQ(rig.All<DropBooster>().size(), !isBroken && approach.bumps ? 1 : 0) << approach.name;
+        }
     }
 }
 

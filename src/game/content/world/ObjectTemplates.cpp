@@ -64,6 +64,15 @@ std::vector<Host::Collider*> AddBlockColliders(Node& node) {
         &AddSensor(node, Layer::BlockUnderside, Shape::Box({-0.5f, -0.5f, 1, 0.3f})).GetNode().Get<Host::Collider>()};
 }
 
+/// Wider than the cell, so that the hero's sensor reaches it while his body is against the block; and under the
+/// block's top, so that standing on it or beside it is no meeting.
+std::vector<Host::Collider*> AddBrokenBlockColliders(Node& node) {
+    std::vector<Host::Collider*> colliders = AddBlockColliders(node);
+    colliders.push_back(
+        &AddSensor(node, Layer::BlockFlank, Shape::Box({-0.65f, -0.5f, 1.3f, 0.95f})).GetNode().Get<Host::Collider>());
+    return colliders;
+}
+
 void BuildBrokenBlock(Node& node) {
     auto& shards = AddParticles(node,
                                 {.burst = 8,
@@ -79,7 +88,7 @@ void BuildBrokenBlock(Node& node) {
     node.Add<BrokenBlock>(
         BrokenBlock::View{.renderer = AddPicture(node, {}, Depth::Object),
                           .particles = shards,
-                          .colliders = AddBlockColliders(node),
+                          .colliders = AddBrokenBlockColliders(node),
                           .looks = {{{Sprite("objects/block-yellow"), Sprite("effects/shard-yellow")},
                                      {Sprite("objects/block-orange"), Sprite("effects/shard-orange")}}}});
 }

@@ -19,7 +19,7 @@ constexpr float ViewHeight = 12.5f;
 constexpr float MaxTimeStep = 1.0f / 60;
 constexpr float MinTimeStep = 1.0f / 240;
 
-constexpr std::array<std::pair<int, int>, 10> MeetingLayers{{
+constexpr std::array<std::pair<int, int>, 11> MeetingLayers{{
     {Layer::Wall, Layer::HeroBody},
     {Layer::Wall, Layer::Normal},
     {Layer::Wall, Layer::HeroProjectile},
@@ -28,6 +28,7 @@ constexpr std::array<std::pair<int, int>, 10> MeetingLayers{{
     {Layer::HeroHurtbox, Layer::EnemyHurtbox},
     {Layer::HeroSensor, Layer::Hazard},
     {Layer::HeroSensor, Layer::Pickup},
+    {Layer::HeroSensor, Layer::BlockFlank},
     {Layer::HeroCrown, Layer::BlockUnderside},
     {Layer::HeroProjectile, Layer::EnemyHurtbox},
 }};

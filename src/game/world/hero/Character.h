@@ -95,9 +95,8 @@ private:
 
 /// The sensor at the hero's feet.
 class CanJumpOnHead final : public Component, public Host::IContactListener {
+    /// Only when the contact begins: feet that met a head on the way up have no stomp left for the way down.
     void OnTriggerBegin(Host::Collider& other) override;
-    // He may brush a head on his way up and only then come down on it.
-    void OnTriggerStay(Host::Collider& other) override { OnTriggerBegin(other); }
 };
 
 } // namespace App

@@ -53,6 +53,8 @@ enum : int {
     Hazard,
     Pickup,
     BlockUnderside,
+    /// The sides of a block that breaks when he walks or jumps into it.
+    BlockFlank,
 };
 } // namespace Layer
 

@@ -1,3 +1,4 @@
+#include "game/common/Lookup.h"
 #include "game/content/world/Pieces.h"
 #include "game/world/enemies/Enemy.h"
 #include "game/world/enemies/ZombieBullet.h"
@@ -5,12 +6,21 @@
 namespace App::Content {
 namespace {
 
-/// By `EnemySkin`, under skeletons/enemies.
-constexpr std::array<const char*, EnemySkinCount> Skeletons{
-    "frog",          "pig",         "porcupine", "robot",    "snail",       "snake",         "venus-fly-trap",
-    "bee",           "spider",      "mushroom",  "turtle",   "lily-flower", "penguin",       "green-tree",
-    "dinosaur-boss", "monkey-boss", "ostrich",   "reindeer", "bear-boss",   "scorpion-boss", "jelly",
-    "jelly-yellow",  "fire",        "snow",      "fire-blue"};
+using enum EnemySkin;
+
+/// Under skeletons/enemies.
+// clang-format off
+constexpr auto Skeletons = std::to_array<std::pair<EnemySkin, const char*>>({
+    {Frog, "frog"}, {Pig, "pig"}, {Porcupine, "porcupine"}, {Robot, "robot"}, {Snail, "snail"}, {Snake, "snake"},
+    {VenusFlyTrap, "venus-fly-trap"}, {Bee, "bee"}, {Spider, "spider"}, {Mushroom, "mushroom"}, {Turtle, "turtle"},
+    {LilyFlower, "lily-flower"}, {Penguin, "penguin"}, {GreenTree, "green-tree"}, {DinosaurBoss, "dinosaur-boss"},
+    {MonkeyBoss, "monkey-boss"}, {Ostrich, "ostrich"}, {Reindeer, "reindeer"}, {BearBoss, "bear-boss"},
+    {ScorpionBoss, "scorpion-boss"}, {Jelly, "jelly"}, {JellyYellow, "jelly-yellow"}, {Fire, "fire"}, {Snow, "snow"},
+    {FireBlue, "fire-blue"},
+});
+// clang-format on
+static_assert(IsOnePerValue(Skeletons, EnemySkinCount, &std::pair<EnemySkin, const char*>::first),
+              "a skeleton for each EnemySkin, in its order");
 
 /// By `BulletSkin`, under art/projectiles.
 constexpr std::array Projectiles{"blue", "red", "robot", "snake", "lily-flower", "penguin", "tree-laze"};
@@ -83,7 +93,7 @@ void BuildZombieBullet(Node& node) {
 } // namespace
 
 std::string SkeletonOf(EnemySkin skin) {
-    return std::string("enemies/") + Skeletons.at(static_cast<std::size_t>(skin));
+    return std::string("enemies/") + Skeletons.at(static_cast<std::size_t>(skin)).second;
 }
 
 void AddEnemyPrefabs(Prefabs& prefabs) {

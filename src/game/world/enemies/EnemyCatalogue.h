@@ -2,8 +2,10 @@
 
 #include "game/common/Audio.h"
 #include "game/common/Kinds.h"
+#include "game/world/rules/TileType.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace App {
@@ -31,6 +33,8 @@ struct EnemyKind {
     };
 
     EnemySkin skin;
+    /// Its mark in the maps.
+    TileType tile;
     float speed;
     int point;
     int health = 1;
@@ -54,6 +58,8 @@ struct EnemyKind {
     std::optional<std::array<Audio, 2>> bossSounds;
 };
 
+/// One for each `EnemySkin`, in its order.
+std::span<const EnemyKind> AllKinds();
 /// Raises for a value outside the enumeration.
 const EnemyKind& KindOf(EnemySkin skin);
 

@@ -3,6 +3,7 @@
 #include "game/common/Constant.h"
 #include "game/common/Lookup.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/EnemyCatalogue.h"
 #include "game/world/objects/Blocks.h"
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Pickups.h"
@@ -82,46 +83,21 @@ HandlerBuilder& HandlerBuilder::AddCharacterHandler() {
 }
 
 HandlerBuilder& HandlerBuilder::AddZombieHandler() {
-    using enum EnemySkin;
-    return AddTable<EnemySkin>(
-        {
-            {Enemy_Spider_61, Spider},
-            {Enemy_Porcupine_62, Porcupine},
-            {Enemy_Venus_FLy_Trap_63, VenusFlyTrap},
-            {Enemy_Frog_64, Frog},
-            {Enemy_Robot_65, Robot},
-            {Enemy_Bee_66, Bee},
-            {Enemy_Snake_67, Snake},
-            {Enemy_Snail_68, Snail},
-            {Enemy_Big_69, Pig},
-            {Enemy_Ostrich_70, Ostrich},
-            {Enemy_Bear_71, BearBoss},
-            {Enemy_Monkey_83, MonkeyBoss},
-            {Enemy_Dinosaur_84, DinosaurBoss},
-            {Enemy_Penguin_85, Penguin},
-            {Enemy_GreenTree_86, GreenTree},
-            {Enemy_LilyFlower_87, LilyFlower},
-            {Enemy_Mushroom_88, Mushroom},
-            {Enemy_Turtle_89, Turtle},
-            {Enemy_Reindeer_90, Reindeer},
-            {Enemy_Scorpion_91, ScorpionBoss},
-            {Enemy_Snow_106, Snow},
-            {Enemy_FireBlue_107, FireBlue},
-            {Enemy_Fire_108, Fire},
-            {Enemy_JellyYellow_109, JellyYellow},
-            {Enemy_Jelly_110, Jelly},
-        },
-        [](const Cell& cell, EnemySkin skin) {
-            const auto enemyManager = cell.locator.Resolve<IEnemyManager>();
-            // A fly trap stands on the line between the two halves of its well.
-            cell.Create<Enemy>(skin == VenusFlyTrap ? Vector3{} : Foot, [&](Enemy& enemy) {
-                enemy.SetCanDropBooster(false);
-                enemy.SetConfig(enemyManager->CreateConfig(skin));
-                if (enemy.IsBoss()) {
-                    enemyManager->SetBossSkin(skin);
-                }
-            });
+    std::vector<std::pair<TileType, EnemySkin>> table;
+    for (const EnemyKind& kind : AllKinds()) {
+        table.emplace_back(kind.tile, kind.skin);
+    }
+    return AddTable<EnemySkin>(std::move(table), [](const Cell& cell, EnemySkin skin) {
+        const auto enemyManager = cell.locator.Resolve<IEnemyManager>();
+        // A fly trap stands on the line between the two halves of its well.
+        cell.Create<Enemy>(skin == EnemySkin::VenusFlyTrap ? Vector3{} : Foot, [&](Enemy& enemy) {
+            enemy.SetCanDropBooster(false);
+            enemy.SetConfig(enemyManager->CreateConfig(skin));
+            if (enemy.IsBoss()) {
+                enemyManager->SetBossSkin(skin);
+            }
         });
+    });
 }
 
 HandlerBuilder& HandlerBuilder::AddTrapHandler() {

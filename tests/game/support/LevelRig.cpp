@@ -39,9 +39,8 @@ void BuildScene(Node& node) {
         CreateHeroControls({pad, pad, pad, pad, pad}, view.CharacterManager(), [&view] { view.UseShield(); }));
 }
 
-Host::TiledMap Draw(const std::vector<std::string>& rows, std::map<char, TileType> legend) {
+void Paint(Host::TileLayer& layer, const std::vector<std::string>& rows, std::map<char, TileType> legend) {
     legend.insert({{'#', TileType::Wall_3}, {'@', TileType::CharacterSpawn}});
-    Host::TileLayer layer(Host::TiledMap::LoadTileset("levels/tiles.tsx"));
     for (int y = 0; y < std::ssize(rows); ++y) {
         const std::string& row = rows[rows.size() - 1 - y];
         for (int x = 0; x < std::ssize(row); ++x) {
@@ -53,6 +52,11 @@ Host::TiledMap Draw(const std::vector<std::string>& rows, std::map<char, TileTyp
     // Room overhead: a map ends at its highest tile.
     layer.SetWord(0, static_cast<int>(rows.size()) + 8,
                   Host::Tile{.id = static_cast<int>(TileType::Support_Editor_150)}.Word());
+}
+
+Host::TiledMap Draw(const std::function<void(Host::TileLayer&)>& paint) {
+    Host::TileLayer layer(Host::TiledMap::LoadTileset("levels/tiles.tsx"));
+    paint(layer);
     return {.properties = {{"duration", "60"}, {"music", "3"}, {"backdrop", "forest"}}, .layers = {layer}};
 }
 
@@ -62,9 +66,12 @@ LevelRig::LevelRig(int level, Host::Options options) : Pilot(Install, std::move(
     Load(level);
 }
 
-LevelRig::LevelRig(const std::vector<std::string>& rows, const std::map<char, TileType>& legend) : Pilot(Install) {
+LevelRig::LevelRig(const std::vector<std::string>& rows, const std::map<char, TileType>& legend)
+    : LevelRig([&](Host::TileLayer& layer) { Paint(layer, rows, legend); }) {}
+
+LevelRig::LevelRig(const std::function<void(Host::TileLayer& layer)>& paint) : Pilot(Install) {
     const auto levelMap = Shared<Host::Resources>().Load<LevelMap>(LevelMap::Path);
-    levelMap->levelConfigs = {[map = Draw(rows, legend)] { return Content::ReadLevel(map); }};
+    levelMap->levelConfigs = {[map = Draw(paint)] { return Content::ReadLevel(map); }};
     Load(0);
 }
 

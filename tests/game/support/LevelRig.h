@@ -16,6 +16,8 @@ public:
     /// A level drawn as rows of letters, top row first: `#` is ground, `@` the hero, and the legend gives the rest.
     /// It counts as the first level, so the hero has a shield and ten bullets.
     LevelRig(const std::vector<std::string>& rows, const std::map<char, App::TileType>& legend);
+    /// A level painted tile by tile, on a layer with the maps' tileset. It counts as the first level.
+    explicit LevelRig(const std::function<void(Host::TileLayer& layer)>& paint);
 
     App::LevelView& View() const { return *_view; }
     /// Null while he is not in the level.

@@ -1,3 +1,5 @@
+#include "game/common/Constant.h"
+#include "game/common/Lookup.h"
 #include "game/content/world/World.h"
 #include "game/levels/Route.h"
 #include "support/LogWatch.h"
@@ -9,7 +11,6 @@ namespace {
 
 using namespace Testing;
 
-constexpr int BossEvery = 10;
 /// Those before it may be won without looking.
 constexpr int FirstDemandingLevel = 4;
 
@@ -27,12 +28,18 @@ TEST_P(LevelTest, IsWonUnhurtInGoodTimeWithEverythingInIt) {
 
     ASSERT_TRUE(IsWon(rig));
     EXPECT_LE(rig.View().ElapsedTime(), RouteTimeShare * rig.View().GetLevelConfig().duration);
-    if (GetParam() % BossEvery == 0) {
+    if (Lookup(Constant::BOSS_AT_LEVEL, GetParam() - 1)) {
         EXPECT_TRUE(
             std::ranges::any_of(rig.All<Enemy>(), [](Enemy* enemy) { return enemy->IsBoss() && enemy->IsDying(); }));
     } else {
         EXPECT_EQ(rig.Count(BoosterType::Star), StarsInALevel);
     }
+}
+
+/// The world map shows a boss at a level from its own table, and the map's boss is what ends the level.
+TEST_P(LevelTest, HoldsTheBossThatTheWorldMapShows) {
+    const LevelRig rig(GetParam() - 1);
+    EXPECT_EQ(rig.View().EnemyManager().BossSkin(), Lookup(Constant::BOSS_AT_LEVEL, GetParam() - 1));
 }
 
 struct DemandingLevelTest : LevelTest {};

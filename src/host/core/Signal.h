@@ -2,6 +2,7 @@
 
 #include "host/core/Object.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,6 +25,11 @@ public:
     }
 
     void Clear() { _slots.reset(); }
+
+    /// Whether an emission would reach anyone.
+    bool IsHeard() const {
+        return _slots && std::ranges::any_of(*_slots, [](const Slot& slot) { return static_cast<bool>(slot.owner); });
+    }
 
     void Emit(Arguments... arguments) const {
         if (const auto slots = _slots) {

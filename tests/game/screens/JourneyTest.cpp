@@ -310,9 +310,11 @@ TEST_F(JourneyTest, TheDialogsThatNoScreenOpensWorkWhenHosted) {
 
     auto& shop =
         Shared<Host::Resources>().Instantiate(DialogPath(ShopGunDialog::Name), *Find("Canvas")).Get<ShopGunDialog>();
+    shop.Show().Detach();
+    Press("Gun2");
+    EXPECT_EQ(Gold(), 300) << "nobody would have had the bullets";
     std::vector<std::pair<BoosterType, int>> sold;
     shop.OnBuySuccess.Connect(shop, [&sold](BoosterType gun, int bullets) { sold.emplace_back(gun, bullets); });
-    shop.Show().Detach();
     Press("Gun2");
     EXPECT_EQ(sold, (std::vector{std::pair{BoosterType::Gun2, 30}}));
     EXPECT_EQ(Gold(), 100);

@@ -10,7 +10,8 @@ void ShopGunDialog::BuyGun(BoosterType gun) {
     if (offer == GunOffers.end()) {
         throw Host::ArgumentOutOfRangeError("gun");
     }
-    if (offer->goods.IsUseful() && _kit.PayOrRefuse(offer->goods.cost)) {
+    // The dialog hands the bullets on and keeps none, so with nobody to take them it sells nothing.
+    if (OnBuySuccess.IsHeard() && offer->goods.IsUseful() && _kit.PayOrRefuse(offer->goods.cost)) {
         OnBuySuccess.Emit(gun, offer->goods.amount);
     }
 }

@@ -14,7 +14,7 @@ public:
     ShopGunDialog(Node& layer, Node& btnWatchAdsLayer)
         : GameDialog(layer, "shop_gun_dialog"), _btnWatchAdsLayer(btnWatchAdsLayer) {}
 
-    /// Raises for a gun that is not for sale.
+    /// Raises for a gun that is not for sale. Takes nothing while nobody listens to `OnBuySuccess`.
     void BuyGun(BoosterType gun);
 
     void OnGunPressed(BoosterType gun);

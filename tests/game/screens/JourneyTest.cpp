@@ -287,6 +287,33 @@ TEST_F(JourneyTest, FewerThanFiveStarsLeadToAFeedbackMail) {
     EXPECT_TRUE(opened[0].starts_with("mailto:") && opened[0].ends_with("More%20fish%20%26%20chips")) << opened[0];
 }
 
+TEST_F(JourneyTest, TheShopsFreeGoldPaysTwiceAndAPressDuringItsWaitIsOnlyCounted) {
+    GoToMenu();
+    Press("Shop");
+    const int freeGold = GetGain(*Inject<Vantrel::IStoreManager>(), "free_gold", GoldId);
+    EXPECT_FALSE(Shows(std::to_string(freeGold), *Find("WatchAd"))) << "the free card shows no amount";
+    for (int reward = 1; reward <= 2; ++reward) {
+        Press("WatchAd");
+        WatchAd();
+    }
+    const int paid = Gold();
+    EXPECT_GT(paid, 0);
+    // The cover over the card is refreshed once a second.
+    RunSeconds(1);
+    const auto left = Inject<ICountdownCoinManager>()->GetRemainingTime();
+    ASSERT_TRUE(Shows(GetTimeString(left), *Find("WatchAd")) || Shows(GetTimeString(left + 1), *Find("WatchAd")));
+    const auto clicks = [this] {
+        return std::ranges::count_if(Lines(), [](const std::string& line) {
+            return line.find("[track_click] [button=shop_ads]") != std::string::npos;
+        });
+    };
+    const auto before = clicks();
+    Press("WatchAd");
+    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_FALSE(Find("CloseAd"));
+    EXPECT_EQ(Gold(), paid);
+}
+
 TEST_F(JourneyTest, TheRemoveAdsItemSwitchesBreaksOffForGood) {
     GoToMenu();
     Inject<Vantrel::IStoreManager>()->AddBalance("remove_ads", 1);

@@ -87,16 +87,14 @@ Node& AddGoldPage(Node& panel) {
     Button& watchAd = AddPictureButton(page, "WatchAd", "ui/card-selected", Place::At({612, -75}, {364, 616}));
     Node& card = watchAd.GetNode();
     AddLine(card, 70, Ink(50), "Bonus");
-    AddSunburst(card, 330, {0, 60});
-    AddIcon(card, "gift", 200, {0, 60});
-    Label& amount = AddLine(card, 435, Ink(70));
+    AddSunburst(card, 380, {0, 20});
+    AddIcon(card, "gift", 240, {0, 20});
     AddPriceTag(card, Tone::Amber, "WATCH", "video");
     Image& cover = AddImage(card, "ui/card", Place::Fill());
     cover.SetColor({0.35f, 0.3f, 0.3f, 0.85f});
-    cover.GetNode().Add<Host::PointerTarget>();
     AddIcon(cover.GetNode(), "clock", 130, {0, 70});
     page.Add<CountdownText>(AddLabel(cover.GetNode(), "", Outlined(64), Place::At({0, -60}, {320, 90})));
-    page.Add<GoldShopLayer>(GoldShopLayer::View{std::move(packs), {watchAd, amount}, cover.GetNode()});
+    page.Add<GoldShopLayer>(GoldShopLayer::View{std::move(packs), watchAd, cover.GetNode()});
     return page;
 }
 

@@ -20,18 +20,19 @@ void CountdownText::UpdateTimeRemaining() {
 }
 
 void GoldShopLayer::OnCreate() {
-    const auto wire = [this](const ShopItem& card, const std::string& id, std::function<void()> action) {
-        card.amountText.SetText(std::to_string(GetGain(_kit.Store(), id, GoldId)));
-        card.button.Clicked.Connect(*this, [this, action = std::move(action)] {
+    const auto wire = [this](Button& button, std::function<void()> action) {
+        button.Clicked.Connect(*this, [this, action = std::move(action)] {
             _kit.Play(Audio::Button);
             action();
         });
     };
     for (int index = 0; index < PackCount; ++index) {
         const std::string id = "gold_pack_" + std::to_string(index);
-        wire(_view.packs.at(index), id, [this, id] { GrantPack(id); });
+        const ShopItem& card = _view.packs.at(index);
+        card.amountText.SetText(std::to_string(GetGain(_kit.Store(), id, GoldId)));
+        wire(card.button, [this, id] { GrantPack(id); });
     }
-    wire(_view.watchAdsItem, FreeGoldId, [this] { WatchAdForGold().Detach(); });
+    wire(_view.watchAdsButton, [this] { WatchAdForGold().Detach(); });
     CheckCountdownItemAvailable();
     CallRepeatedly(*this, 1, 1, [this] { CheckCountdownItemAvailable(); });
 }

@@ -31,8 +31,9 @@ public:
 
     struct View {
         std::vector<ShopItem> packs;
-        ShopItem watchAdsItem;
-        /// Lies over the free card while it cannot be had.
+        /// The free card, which shows no amount.
+        Button& watchAdsButton;
+        /// Lies over the free card while it cannot be had, and lets presses through.
         Node& disableWatchAdsLayer;
     };
 

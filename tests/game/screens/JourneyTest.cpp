@@ -39,6 +39,7 @@ TEST_F(JourneyTest, AFirstRunLeadsToTheSecondLevelAndARestartKeepsItsWinnings) {
     Testing::Beat{}.Play(*this);
     WatchAd();
     AwaitNode("Next");
+    EXPECT_FALSE(Find("SampleBanner"));
     const int collected = Gold();
     EXPECT_GT(collected, 0);
 
@@ -48,6 +49,8 @@ TEST_F(JourneyTest, AFirstRunLeadsToTheSecondLevelAndARestartKeepsItsWinnings) {
     }
     const int won = collected + 2 * Constant::REWARD_COIN_COMPLETE_LEVEL;
     EXPECT_EQ(Gold(), won);
+    AwaitNode("LoseIt");
+    EXPECT_TRUE(Find("SampleBanner")) << "the free outfit is offered under the banner";
     Press("LoseIt");
     AwaitNode("Play");
     EXPECT_TRUE(Shows("LEVEL 2"));
@@ -285,6 +288,23 @@ TEST_F(JourneyTest, FewerThanFiveStarsLeadToAFeedbackMail) {
 
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_TRUE(opened[0].starts_with("mailto:") && opened[0].ends_with("More%20fish%20%26%20chips")) << opened[0];
+}
+
+TEST_F(JourneyTest, TheRatingAfterAWinHidesTheBannerAndTheFeedbackAfterItDoesNot) {
+    StartLevel(1);
+    Shared<Host::Device>().openUrl = [](const std::string&) {};
+    Finish();
+    WatchAd();
+    AwaitNode("Rate");
+    EXPECT_FALSE(Find("SampleBanner"));
+    Press("Star4");
+    Press("Rate");
+    AwaitNode("Send");
+    EXPECT_TRUE(Find("SampleBanner"));
+    Press("Send");
+    AwaitNode("Next");
+    EXPECT_FALSE(Find("SampleBanner"));
+    EXPECT_TRUE(Inject<IRateManager>()->IsComplete());
 }
 
 TEST_F(JourneyTest, TheShopsFreeGoldPaysTwiceAndAPressDuringItsWaitIsOnlyCounted) {

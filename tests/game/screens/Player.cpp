@@ -64,4 +64,10 @@ void Player::Fall() {
     Await([] { return Level().GetState() == LevelView::State::Failed; }, "the level to fail");
 }
 
+void Player::Finish() {
+    ICharacterManager& hero = Level().CharacterManager();
+    hero.SetPosition({static_cast<float>(Level().MapManager().Width()) - 1, hero.Position().y + 1, 0});
+    Await([] { return Level().GetState() != LevelView::State::Playing; }, "the level to be won");
+}
+
 } // namespace Testing

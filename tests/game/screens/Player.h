@@ -33,6 +33,8 @@ public:
 
     /// Drops the hero out of the level.
     void Fall();
+    /// Carries him to the end of a level that has no boss.
+    void Finish();
 };
 
 } // namespace Testing

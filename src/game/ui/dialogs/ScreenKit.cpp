@@ -39,11 +39,21 @@ Task<bool> ScreenKit::PlayRewardedAd(Until until) {
 }
 
 Task<> ScreenKit::AskForRating() {
+    if (const std::optional<int> stars = co_await AskForStars()) {
+        co_await FollowRating(*stars);
+    }
+}
+
+Task<std::optional<int>> ScreenKit::AskForStars() {
     const Handle rating = &Create<RateDialog>();
     if (co_await Ask(*rating) == RateDialogResult::Close) {
-        co_return;
+        co_return std::nullopt;
     }
-    if (rating->Stars() == RateDialog::MostStars) {
+    co_return rating->Stars();
+}
+
+Task<> ScreenKit::FollowRating(int stars) {
+    if (stars == RateDialog::MostStars) {
         OpenLink("store");
         co_return;
     }

@@ -14,6 +14,8 @@
 #include "runtime/log/ILogManager.h"
 #include "runtime/store/IStoreManager.h"
 
+#include <optional>
+
 namespace App {
 
 using Host::Button;
@@ -68,6 +70,10 @@ public:
     Task<bool> PlayRewardedAd(Until until = Until::Shown);
     /// Five stars lead to the store page, fewer to a feedback mail.
     Task<> AskForRating();
+    /// The stars given, or none when the player closed the dialog.
+    Task<std::optional<int>> AskForStars();
+    /// The store page, or the feedback mail.
+    Task<> FollowRating(int stars);
     /// Completes at once while there is a network.
     Task<> RequireNetwork();
 

@@ -260,7 +260,10 @@ Task<> LevelScene::CompleteLevel() {
         const Pause pause(*this);
         co_await ShowInterstitialAd(_kit.Ads());
         if (!_rateManager->IsComplete() && _level > 0) {
-            co_await WithoutBanner(_kit.AskForRating());
+            // Only the level's own dialogs hide the banner, and the feedback after a rating is none of them.
+            if (const std::optional<int> stars = co_await WithoutBanner(_kit.AskForStars())) {
+                co_await _kit.FollowRating(*stars);
+            }
             _rateManager->SetComplete(true);
         }
     }
@@ -275,8 +278,9 @@ Task<> LevelScene::ShowLevelCompleteDialog() {
         co_await GoToMenu();
         co_return;
     }
+    // The offer leaves the banner up, as the feedback after a rating does.
     if (_level == 0 && !_characterSkinManager->GetInfo(Constant::FREE_SKIN).isOwned) {
-        co_await WithoutBanner(Run(_kit.Create<UnlockNewOutfit>()));
+        co_await Run(_kit.Create<UnlockNewOutfit>());
     }
     co_await LoadLevelScene(SaturatingAdd(_level, 1), _restartCount);
 }

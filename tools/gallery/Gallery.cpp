@@ -52,6 +52,7 @@ public:
         Load(LoadMenuScene());
         Snap("menu");
         Dialogs();
+        AfterTheBonus();
         for (const int level : {2, 6, 9, 12, 16, 19, 22, 26, 29, 32, 36, 39}) {
             Level(level);
         }
@@ -72,6 +73,21 @@ private:
 
     void Load(const Task<>& load) {
         Await([&load] { return load.IsDone(); });
+    }
+
+    /// The free gold spent: the map at either end, with the wait beside its bonus button, and the shop.
+    void AfterTheBonus() {
+        auto& countdown = *Inject<ICountdownCoinManager>();
+        for (int reward = 0; reward < ICountdownCoinManager::MaxTime; ++reward) {
+            countdown.EarnReward();
+        }
+        for (const int level : {8, 39}) {
+            Inject<ILevelService>()->SetCurrentLevel(level);
+            Load(LoadMapScene());
+            Snap(fmt::format("map-wait-{}", level + 1), 1.2f);
+        }
+        Dialog<ShopDialog>({}, "Wait");
+        Inject<ILevelService>()->SetCurrentLevel(6);
     }
 
     void Tutorial() {

@@ -1,4 +1,5 @@
 #include "game/content/ui/Layouts.h"
+#include "game/content/world/World.h"
 #include "game/levels/Route.h"
 #include "game/screens/Player.h"
 #include "game/ui/level/ResultDialogs.h"
@@ -251,7 +252,8 @@ TEST_F(JourneyTest, TheMapWaitsForANetworkAndKeepsLockedLevelsShut) {
 }
 
 TEST_F(JourneyTest, TheMapsBonusPaysTwiceAndThenShowsItsWait) {
-    GoToMenu();
+    // Every level won, so that every row of stars is shown.
+    GoToMenu(0, Content::LevelCount);
     Press("Play");
     for (int reward = 1; reward <= 2; ++reward) {
         Press("Bonus");
@@ -263,6 +265,17 @@ TEST_F(JourneyTest, TheMapsBonusPaysTwiceAndThenShowsItsWait) {
     const Node& bonus = *Find("Bonus");
     const auto left = Inject<ICountdownCoinManager>()->GetRemainingTime();
     EXPECT_TRUE(Shows(GetTimeString(left), bonus) || Shows(GetTimeString(left + 1), bonus)) << left;
+    // The map scrolls beneath it, so it has to stay lower than any star.
+    const float waitTop = Find("Wait")->Get<Host::UiRect>().ScreenBounds().Max().y;
+    for (int level = 1; level <= Content::LevelCount; ++level) {
+        const Node& stars = *Find("Level" + std::to_string(level))->FindChild("Stars");
+        if (!stars.IsActiveInTree()) {
+            continue;
+        }
+        for (const auto& star : stars.Children()) {
+            EXPECT_LT(waitTop, star->Get<Host::UiRect>().ScreenBounds().y) << level;
+        }
+    }
     Press("Bonus");
     EXPECT_FALSE(Find("CloseAd"));
 

@@ -189,9 +189,12 @@ void BuildMap(Node& scene) {
          &MapScene::OnMenuButtonPressed);
     Button& bonus =
         AddHubButton(safe, "Bonus", Tone::Amber, "video", {-510, 125}, fmt::format("+{}", Constant::REWARD_WATCH_ADS));
-    // Empty while the bonus can be had.
-    bonus.GetNode().Add<CountdownText>(
-        AddLabel(bonus.GetNode(), "", Outlined(40), Place::At(Anchor::Top, {0, 34}, {260, 56})));
+    // Empty while the bonus can be had. Beside the button, and so below the lowest row of stars on the map.
+    Host::TextStyle wait = Outlined(44);
+    wait.align = Host::TextAlign::Right;
+    Label& waitText = AddLabel(bonus.GetNode(), "", wait, Place::At(Anchor::Left, {-142, 0}, {260, 60}));
+    waitText.GetNode().SetName("Wait");
+    bonus.GetNode().Add<CountdownText>(waitText);
     Wire(bonus, hub, &MapScene::OnFreeCoinButtonPressed);
     Wire(AddHubButton(safe, "Skins", Tone::Blue, "outfit", {-320, 125}, "Outfits"), hub,
          &MapScene::OnSkinButtonPressed);

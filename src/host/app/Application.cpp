@@ -138,7 +138,7 @@ void Application::WriteLog(LogLevel level, std::string_view line) {
     if (_logFile) {
         _logFile->Append(line);
         if (level == LogLevel::Error || _options.isDevelopment) {
-            fmt::print(stderr, "{}\n", line);
+            Log::Echo(line);
         }
     }
 }

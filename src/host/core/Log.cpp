@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace Host {
@@ -10,10 +13,11 @@ namespace {
 
 // Not part of the context: a sink also hears what is logged while a run starts and ends.
 std::vector<const LogSink::Writer*> writers;
+bool hasStandardErrorRefused = false;
 
 void Write(LogLevel level, std::string_view line) {
     if (writers.empty() && level == LogLevel::Error) {
-        fmt::print(stderr, "{}\n", line);
+        Log::Echo(line);
     }
     for (const LogSink::Writer* writer : writers) {
         (*writer)(level, line);
@@ -40,6 +44,21 @@ void Log::Warning(std::string_view line) {
 
 void Log::Error(std::string_view line) {
     Write(LogLevel::Error, line);
+}
+
+void Log::Echo(std::string_view line) noexcept {
+    const bool isWritten = std::fwrite(line.data(), 1, line.size(), stderr) == line.size() &&
+                           std::fputc('\n', stderr) != EOF && std::fflush(stderr) == 0;
+    if (!isWritten) {
+        const int reason = errno;
+        std::clearerr(stderr);
+        if (!std::exchange(hasStandardErrorRefused, true)) {
+            Guarded([reason] {
+                Warning(
+                    fmt::format("Cannot write the log on standard error ({}); play goes on", std::strerror(reason)));
+            });
+        }
+    }
 }
 
 void Log::Uncaught(const std::exception_ptr& error) {

@@ -32,6 +32,9 @@ void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
 void Uncaught(const std::exception_ptr& error);
+/// Writes the line on standard error. A stream that refuses it, as a full disk does, ends nothing: the first
+/// refusal is logged as a warning, and the lines that follow are tried again.
+void Echo(std::string_view line) noexcept;
 
 } // namespace Log
 

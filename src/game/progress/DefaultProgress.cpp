@@ -62,10 +62,18 @@ void DefaultTutorialManager::SetHowToPlayComplete(bool isComplete) {
 std::int64_t DefaultCountdownCoinManager::GetRemainingTime() const {
     // Far beyond any real date, and small enough that the sum cannot overflow.
     constexpr std::int64_t Latest = std::int64_t{1} << 48;
-    return std::clamp(_data->lastTimePoint, -Latest, Latest) + Interval - Shared<Host::Clock>().UnixTime();
+    const std::int64_t remaining =
+        std::clamp(_data->lastTimePoint, -Latest, Latest) + Interval - Shared<Host::Clock>().UnixTime();
+    return std::min<std::int64_t>(remaining, Interval);
 }
 
 bool DefaultCountdownCoinManager::IsAvailable() {
+    // A last reward after now means that the clock was moved back, or was ahead when it was taken: the wait
+    // counts from now, or it would last as long as the clock was wrong.
+    if (const std::int64_t now = Shared<Host::Clock>().UnixTime(); _data->lastTimePoint > now) {
+        _data->lastTimePoint = now;
+        _data.Save();
+    }
     // The refill is not saved: until the next reward, a restart would only find it due again.
     if (_data->remainCount <= 0 && GetRemainingTime() <= 0) {
         _data->remainCount = MaxTime;

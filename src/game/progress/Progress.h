@@ -40,7 +40,7 @@ public:
     static constexpr int Interval = 10800;
     static constexpr int MaxTime = 2;
 
-    /// Seconds; negative once the interval has passed.
+    /// Seconds; negative once the interval has passed, and never more than the interval.
     virtual std::int64_t GetRemainingTime() const = 0;
     virtual bool IsAvailable() = 0;
     virtual void EarnReward() = 0;

@@ -69,5 +69,24 @@ TEST_F(ProgressTest, FreeCoinsComeBackAfterThreeHoursEvenAcross2038) {
     EXPECT_EQ(store.Get("countdown_coin_manager"), R"({"_lastTimePoint":2147493800,"_remainCount":1})");
 }
 
+TEST_F(ProgressTest, AClockMovedBackCountsTheWaitFromNow) {
+    constexpr std::int64_t Now = 1'700'000'000;
+    constexpr std::int64_t Year = 365 * 24 * 3600;
+    auto& clock = Shared<Host::Clock>();
+    for (const std::int64_t ahead : {std::int64_t{60}, Year, 10 * Year}) {
+        clock.SetUnixTime(Now);
+        store.Set("countdown_coin_manager",
+                  R"({"_lastTimePoint":)" + std::to_string(Now + ahead) + R"(,"_remainCount":0})");
+        const auto coins = Start<DefaultCountdownCoinManager>();
+        EXPECT_FALSE(coins->IsAvailable()) << ahead;
+        EXPECT_EQ(GetTimeString(coins->GetRemainingTime()), "03:00:00") << ahead;
+        clock.SetUnixTime(Now + 3600);
+        EXPECT_FALSE(coins->IsAvailable()) << ahead;
+        EXPECT_EQ(GetTimeString(coins->GetRemainingTime()), "02:00:00") << ahead;
+        clock.SetUnixTime(Now + ICountdownCoinManager::Interval);
+        EXPECT_TRUE(coins->IsAvailable()) << ahead;
+    }
+}
+
 } // namespace
 } // namespace App

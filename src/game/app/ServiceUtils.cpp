@@ -13,12 +13,15 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace App::ServiceUtils {
 namespace {
 
 using namespace Vantrel;
 
 constexpr auto RemoveAdsId = "remove_ads";
+constexpr auto StoreKey = "store_manager";
 /// How long the start waits for a back end.
 constexpr float BackEndTimeOut = 1;
 
@@ -103,6 +106,24 @@ void InstallRemoveAdsSwitch(IStoreManager& store, const std::shared_ptr<IAdsMana
     }
 }
 
+std::vector<StoreItemConfig> StoreItems() {
+    std::vector items{StoreItemConfig("gold"), StoreItemConfig("free_gold").AddGain("gold", 200)};
+    for (int pack = 0; const int gold : {1000, 2000, 4500, 9500, 12000, 20000}) {
+        items.push_back(StoreItemConfig(fmt::format("gold_pack_{}", pack++)).AddGain("gold", gold));
+    }
+    items.emplace_back(RemoveAdsId);
+    return items;
+}
+
+/// The game spends only what a balance holds, though the store would let it go below nothing.
+void ClampBalances(IStoreManager& store) {
+    for (const StoreItemConfig& item : StoreItems()) {
+        if (const int balance = store.GetBalance(item.Id()); balance < 0) {
+            SetBalance(store, item.Id(), Within(StoreKey, item.Id(), balance, 0, std::numeric_limits<int>::max()));
+        }
+    }
+}
+
 } // namespace
 
 Task<> Initialize(std::shared_ptr<const IServiceLocatorConfig> config) {
@@ -131,6 +152,7 @@ Task<> Initialize(std::shared_ptr<const IServiceLocatorConfig> config) {
              audio, remoteConfig, ads, levels, tutorial, boosters, store, countdown, rate, skins}) {
         locator.Provide(service);
     }
+    ClampBalances(*store);
     InstallRemoveAdsSwitch(*store, ads);
 }
 
@@ -148,12 +170,7 @@ std::shared_ptr<IAudioManager> CreateAudioManager(std::shared_ptr<IDataManager> 
 
 std::shared_ptr<IStoreManager> CreateStoreManager(std::shared_ptr<IAnalyticsManager> analyticsManager,
                                                   std::shared_ptr<IDataManager> dataManager) {
-    std::vector items{StoreItemConfig("gold"), StoreItemConfig("free_gold").AddGain("gold", 200)};
-    for (int pack = 0; const int gold : {1000, 2000, 4500, 9500, 12000, 20000}) {
-        items.push_back(StoreItemConfig(fmt::format("gold_pack_{}", pack++)).AddGain("gold", gold));
-    }
-    items.emplace_back(RemoveAdsId);
-    return std::make_shared<StoreManager>(std::move(analyticsManager), std::move(dataManager), "store_manager", items,
+    return std::make_shared<StoreManager>(std::move(analyticsManager), std::move(dataManager), StoreKey, StoreItems(),
                                           ItemBundles{{"gold", Constant::REWARD_COIN_NEW_USER}});
 }
 

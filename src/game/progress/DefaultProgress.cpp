@@ -3,10 +3,26 @@
 #include "host/core/Clock.h"
 #include "runtime/core/Saturate.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 namespace App {
 namespace {
 
 using Vantrel::SaturatingAdd;
+using Vantrel::Within;
+
+constexpr int Most = std::numeric_limits<int>::max();
+
+/// Brings each count of a stored table within what the game writes.
+template <class Key>
+void KeepWithin(Vantrel::OrderedMap<Key, int>& counts, std::string_view record, std::string_view what, int most) {
+    for (const auto& [entry, count] : std::vector(counts.begin(), counts.end())) {
+        const std::string member = fmt::format("{} of {}", what, Vantrel::RecordJson::WriteKey(entry));
+        counts[entry] = Within(record, member, count, 0, most);
+    }
+}
 
 SkinConfig ConfigOf(CharacterSkin skin) {
     const std::array<SkinConfig, 8> catalogue{{
@@ -30,6 +46,8 @@ Task<> DefaultLevelService::Initialize() {
         _data->stars.emplace();
         _data.Save();
     }
+    _data->currentLevel = Within(Key, "currentLevel", _data->currentLevel, 0, Most);
+    KeepWithin(*_data->stars, Key, "the stars", 3);
 }
 
 void DefaultLevelService::SetCurrentLevel(int level) {
@@ -67,6 +85,11 @@ std::int64_t DefaultCountdownCoinManager::GetRemainingTime() const {
     return std::min<std::int64_t>(remaining, Interval);
 }
 
+Task<> DefaultCountdownCoinManager::Initialize() {
+    co_await _data.Load();
+    _data->remainCount = Within(Key, "_remainCount", _data->remainCount, 0, MaxTime);
+}
+
 bool DefaultCountdownCoinManager::IsAvailable() {
     // A last reward after now means that the clock was moved back, or was ahead when it was taken: the wait
     // counts from now, or it would last as long as the clock was wrong.
@@ -85,6 +108,12 @@ void DefaultCountdownCoinManager::EarnReward() {
     _data->remainCount = std::max(1, _data->remainCount) - 1;
     _data->lastTimePoint = Shared<Host::Clock>().UnixTime();
     _data.Save();
+}
+
+Task<> DefaultShopBoosterManager::Initialize() {
+    co_await _data.Load();
+    KeepWithin(_data->boosters, Key, "the boosters", Most);
+    KeepWithin(_data->numBullets, Key, "the bullets", Most);
 }
 
 void DefaultShopBoosterManager::BuyBooster(BoosterType type, int amount) {
@@ -121,6 +150,7 @@ Task<> DefaultCharacterSkinManager::Initialize() {
     if (CurrentSkin() < CharacterSkin::Basic || CurrentSkin() > CharacterSkin::Pilot) {
         _data->currentCharacterSkin = CharacterSkin::Basic;
     }
+    KeepWithin(_data->countWatchAds, Key, "the ads watched", Most);
 }
 
 void DefaultCharacterSkinManager::SetCurrentSkin(CharacterSkin skin) {

@@ -10,7 +10,9 @@ using DataManager = std::shared_ptr<Vantrel::IDataManager>;
 
 class DefaultLevelService final : public ILevelService {
 public:
-    explicit DefaultLevelService(DataManager dataManager) : _data(std::move(dataManager), "level_service") {}
+    static constexpr auto Key = "level_service";
+
+    explicit DefaultLevelService(DataManager dataManager) : _data(std::move(dataManager), Key) {}
 
     Task<> Initialize();
     int CurrentLevel() const override { return _data->currentLevel; }
@@ -76,10 +78,12 @@ private:
 
 class DefaultCountdownCoinManager final : public ICountdownCoinManager {
 public:
-    explicit DefaultCountdownCoinManager(DataManager dataManager)
-        : _data(std::move(dataManager), "countdown_coin_manager", {.remainCount = MaxTime}) {}
+    static constexpr auto Key = "countdown_coin_manager";
 
-    Task<> Initialize() { return _data.Load(); }
+    explicit DefaultCountdownCoinManager(DataManager dataManager)
+        : _data(std::move(dataManager), Key, {.remainCount = MaxTime}) {}
+
+    Task<> Initialize();
     std::int64_t GetRemainingTime() const override;
     bool IsAvailable() override;
     void EarnReward() override;
@@ -100,10 +104,11 @@ private:
 
 class DefaultShopBoosterManager final : public Vantrel::ObserverManager<ShopBoosterObserver, IShopBoosterManager> {
 public:
-    explicit DefaultShopBoosterManager(DataManager dataManager)
-        : _data(std::move(dataManager), "shop_booster_manager") {}
+    static constexpr auto Key = "shop_booster_manager";
 
-    Task<> Initialize() { return _data.Load(); }
+    explicit DefaultShopBoosterManager(DataManager dataManager) : _data(std::move(dataManager), Key) {}
+
+    Task<> Initialize();
     const BoosterCounts& AllBoosters() const override { return _data->boosters; }
     int CountBooster(BoosterType type) const override { return _data->boosters.ValueOr(type); }
     void BuyBooster(BoosterType type, int amount) override;
@@ -129,8 +134,10 @@ private:
 
 class DefaultCharacterSkinManager final : public ICharacterSkinManager {
 public:
+    static constexpr auto Key = "skin_data";
+
     explicit DefaultCharacterSkinManager(DataManager dataManager)
-        : _data(std::move(dataManager), "skin_data", {.ownedSkins = {CharacterSkin::Basic}}) {}
+        : _data(std::move(dataManager), Key, {.ownedSkins = {CharacterSkin::Basic}}) {}
 
     Task<> Initialize();
     CharacterSkin CurrentSkin() const override { return _data->currentCharacterSkin; }

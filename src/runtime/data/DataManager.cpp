@@ -30,6 +30,12 @@ void JsonDataManager::WriteEntry(const std::string& key, const Json& json) {
     Shared<Host::KeyValueStore>().Set(key, json.dump());
 }
 
+void LogOutside(std::string_view key, std::string_view member, std::int64_t value, std::int64_t taken) {
+    Host::Log::Warning(
+        fmt::format("The stored record \"{}\" holds {} for {}, which the game never writes; it is read as {}", key,
+                    value, member, taken));
+}
+
 PrefixDataManager::PrefixDataManager(std::shared_ptr<IDataManager> dataManager, std::string prefix)
     : _dataManager(std::move(dataManager)), _prefix(std::move(prefix)) {}
 

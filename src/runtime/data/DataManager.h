@@ -4,6 +4,10 @@
 #include "runtime/data/RecordJson.h"
 #include "runtime/services/ServiceConfig.h"
 
+#include <algorithm>
+#include <concepts>
+#include <cstdint>
+
 namespace Vantrel {
 
 /// Keeps records between runs, each whole under its key. `RecordJson` says what a record is.
@@ -50,6 +54,19 @@ private:
     std::shared_ptr<IDataManager> _dataManager;
     std::string _prefix;
 };
+
+/// Warns that a member of the record under `key` held a number that the game never writes.
+void LogOutside(std::string_view key, std::string_view member, std::int64_t value, std::int64_t taken);
+
+/// Brings a stored number that the game could not have written within what it writes, and logs it when it was not.
+template <std::integral T>
+T Within(std::string_view key, std::string_view member, T value, T lowest, T highest) {
+    const T taken = std::clamp(value, lowest, highest);
+    if (taken != value) {
+        LogOutside(key, member, value, taken);
+    }
+    return taken;
+}
 
 using ScriptableDataManagerConfig = ScriptableServiceConfig<IDataManager>;
 

@@ -3,7 +3,7 @@
 #include "host/storage/KeyValueStore.h"
 #include "support/Harness.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace App {
 namespace {
@@ -86,6 +86,30 @@ TEST_F(ProgressTest, AClockMovedBackCountsTheWaitFromNow) {
         clock.SetUnixTime(Now + ICountdownCoinManager::Interval);
         EXPECT_TRUE(coins->IsAvailable()) << ahead;
     }
+}
+
+TEST_F(ProgressTest, NumbersThatTheGameNeverWritesAreBroughtWithinItsOwnAndLogged) {
+    store.Set("level_service", R"({"currentLevel":-7,"stars":{"0":-1,"1":9,"2":2}})");
+    store.Set("shop_booster_manager", R"({"boosters":{"Heart":-2,"Gun2":1},"_numBullets":{"Gun2":-16}})");
+    store.Set("countdown_coin_manager", R"({"_lastTimePoint":0,"_remainCount":9})");
+    store.Set("skin_data", R"({"ownedSkins":[0],"_countWatchAds":{"WatchAdBlue":-4}})");
+
+    const auto levels = Start<DefaultLevelService>();
+    EXPECT_EQ(levels->CurrentLevel(), 0);
+    EXPECT_EQ(std::vector({levels->GetStar(0), levels->GetStar(1), levels->GetStar(2)}), std::vector({0, 3, 2}));
+    const auto shop = Start<DefaultShopBoosterManager>();
+    EXPECT_EQ(shop->CountBooster(BoosterType::Heart), 0);
+    EXPECT_EQ(shop->CountBooster(BoosterType::Gun2), 1);
+    EXPECT_EQ(shop->GetBulletsByGun(BoosterType::Gun2).count, 0);
+    const auto coins = Start<DefaultCountdownCoinManager>();
+    coins->EarnReward();
+    EXPECT_THAT(store.Get("countdown_coin_manager").value(), testing::HasSubstr(R"("_remainCount":1})"));
+    EXPECT_EQ(Start<DefaultCharacterSkinManager>()->GetInfo(CharacterSkin::WatchAdBlue).countWatchAds, 0);
+    EXPECT_EQ(std::ranges::count_if(harness.Lines(),
+                                    [](const std::string& line) {
+                                        return line.find("which the game never writes") != std::string::npos;
+                                    }),
+              7);
 }
 
 } // namespace

@@ -53,6 +53,15 @@ TEST_F(MishapTest, AnUnreadableRecordIsSetAsideAndPlayGoesOnWithoutIt) {
     EXPECT_EQ(Gold(), gold);
 }
 
+TEST_F(MishapTest, GoldBelowNoneIsReadAsNone) {
+    GoToMenu();
+    Save().Set("store_manager", R"({"balances":{"gold":-5}})");
+    Restart();
+    AwaitNode("Settings");
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_TRUE(HasLine("holds -5 for gold"));
+}
+
 TEST(MissingAsset, IsNamedInAnErrorAndCrashesNothing) {
     const Testing::TemporaryFolder folder;
     const fs::path assets = folder.Path() / "assets";

@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <optional>
 #include <random>
 
 namespace Host {
@@ -10,12 +13,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path UserDataFolder() {
+/// Never under the working folder, which changes from one start to the next.
+std::optional<fs::path> UserDataFolder() {
     if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && *shared == '/') {
         return fs::path(shared) / "brasswick";
     }
     const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/brasswick";
+    if (!home || *home != '/') {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (!home || *home != '/') {
+        return std::nullopt;
+    }
+    return fs::path(home) / ".local/share/brasswick";
 }
 
 void ReadSize(const std::string& text, Options& options) {
@@ -31,7 +42,7 @@ void ReadSize(const std::string& text, Options& options) {
 } // namespace
 
 std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
-    Options options{.data = UserDataFolder(), .seed = std::random_device()()};
+    Options options{.seed = std::random_device()()};
     CLI::App parser("Brasswick, a platform shooter", "brasswick");
     parser.set_version_flag("--version", "Brasswick " BRASSWICK_VERSION);
     parser.add_option("--data-dir", options.data, "Where the save and the logs are kept")->type_name("DIR");
@@ -49,6 +60,14 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "brasswick: {}\n", error.what());
         return 2;
+    }
+    if (options.data.empty()) {
+        const auto folder = UserDataFolder();
+        if (!folder) {
+            fmt::print(stderr, "brasswick: there is no home folder to keep the save in; give one with --data-dir\n");
+            return 2;
+        }
+        options.data = *folder;
     }
     return options;
 }

@@ -18,6 +18,22 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(options.isFullscreen && options.isDevelopment);
 }
 
+TEST(OptionsTest, TheSaveIsNeverUnderTheWorkingFolder) {
+    const std::string home = std::getenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    for (const char* value : {static_cast<const char*>(nullptr), "", "saves"}) {
+        if (value) {
+            setenv("HOME", value, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        const auto options = std::get<Options>(Parse({}));
+        EXPECT_TRUE(options.data.is_absolute()) << options.data;
+    }
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(std::get<Options>(Parse({})).data, std::filesystem::path(home) / ".local/share/brasswick");
+}
+
 TEST(OptionsTest, ABadOptionGetsOneLineThatNamesItAndAFailingCode) {
     const std::vector<std::vector<const char*>> cases{
         {"--size", "800"},  {"--size", "800x600x"}, {"--size", "0x0"}, {"--size", "99999999999x600"},

@@ -151,7 +151,17 @@ private:
         if (file_size(file, unreadable) > LogFile::MostBytes && !unreadable) {
             throw FileError(file.string(), "too large");
         }
-        const Json json = ParseJson(ReadFile(file), /*raisesForBadSyntax=*/false);
+        const std::string text = ReadFile(file);
+        Json json;
+        try {
+            json = ParseJson(text);
+        } catch (const Json::parse_error& error) {
+            // Its message gives the line and the column, after the library's own number.
+            const std::string_view message = error.what();
+            throw FileError(file.string(), message.substr(message.find(']') + 2));
+        } catch (const Error& error) {
+            throw FileError(file.string(), error.what());
+        }
         if (!json.is_object() || !std::all_of(json.begin(), json.end(), std::mem_fn(&Json::is_primitive))) {
             throw FileError(file.string(), "expected a JSON object of plain values");
         }

@@ -53,9 +53,9 @@ TEST_F(SuiteRemoteConfigTest, WhatIsFetchedCountsFromTheNextRun) {
 }
 
 TEST_F(SuiteRemoteConfigTest, ADamagedFileIsReportedAndLeavesTheDefaults) {
-    Write("remote-config.json", "{");
+    Write("remote-config.json", "{\n  \"lives\": 5,\n  lives: 6\n}");
     EXPECT_EQ(LivesInANewRun(), 3);
-    EXPECT_EQ(TakeErrors("remote-config.json"), 1);
+    EXPECT_EQ(TakeErrors("remote-config.json: parse error at line 3, column 3"), 1);
 
     Write("remote-config.json", R"({"lives": "7"})");
     Write("remote-config.fetched.json", "[]");

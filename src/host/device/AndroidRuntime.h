@@ -9,8 +9,9 @@
 
 namespace Host {
 
-/// The phone's own classes, as far as the framework uses them. These answers are a desktop's: no vibrator
-/// and no advertising id. A phone build puts a class that overrides them into the context.
+/// The phone's own classes, as far as the framework uses them. These answers are a desktop's: no package, so no
+/// version code (-1), no vibrator and no advertising id. A phone build puts a class that overrides them into the
+/// context.
 class AndroidRuntime {
 public:
     using Timings = std::span<const std::int64_t>;
@@ -18,7 +19,7 @@ public:
     virtual ~AndroidRuntime() = default;
 
     virtual int ApiLevel() const { return 1; }
-    virtual int PackageVersionCode() const { return 1; }
+    virtual int PackageVersionCode() const { return -1; }
     virtual std::string AdvertisingId() const { throw InvalidOperationError("This device has no advertising id"); }
 
     virtual bool HasVibrator() const { return false; }

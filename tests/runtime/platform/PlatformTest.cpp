@@ -87,6 +87,13 @@ TEST_F(PlatformTest, WhatAPhoneCannotDoIsOnlyAWarning) {
     EXPECT_TRUE(app.HasLine("No advertising id: This device has no advertising id"));
 }
 
+TEST(PlatformOnADesktopTest, AnswersAsPlatformEditorDoes) {
+    const Testing::Harness app;
+    const PlatformEditor editor;
+    EXPECT_EQ(Platform::GetVersionCode(), editor.GetVersionCode());
+    EXPECT_EQ(Platform::GetAdvertisingId(), editor.GetAdvertisingId());
+}
+
 TEST_F(PlatformTest, APatternReadsWhatIsNotADurationAsZero) {
     EXPECT_THAT(Vibration::ParsePattern(" 7, 100 ,x,-5,3x,99999999999, "), testing::ElementsAre(7, 100, 0, 0, 0, 0, 0));
     EXPECT_THAT(Vibration::ParsePattern(std::nullopt), testing::IsEmpty());

@@ -22,8 +22,6 @@ EntityManager::EntityManager(IServiceLocator& serviceLocator, std::unique_ptr<IP
         throw Host::ArgumentOutOfRangeError("maxTimeStep");
     }
     _cachedComponents.emplace_back(typeid(UpdateComponent));
-    // Listed from the start, because the order of this list is the order of play.
-    _listCache.GetItems<UpdateComponent>();
 }
 
 Entity& EntityManager::CreateEntity(const ComponentType& type, FunctionRef<void(Entity&)> initializer) {

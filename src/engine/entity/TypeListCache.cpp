@@ -6,6 +6,18 @@
 
 namespace Vantrel {
 
+TypeListCache::TypeListCache() {
+    for (const auto& [type, makeList] : TypesAskedFor()) {
+        _caches.emplace(type, makeList());
+    }
+    _entities = &ListOf<Entity>();
+}
+
+std::vector<std::pair<std::type_index, TypeListCache::MakeList>>& TypeListCache::TypesAskedFor() {
+    static std::vector<std::pair<std::type_index, MakeList>> types;
+    return types;
+}
+
 void TypeListCache::AddItem(Entity& entity) {
     for (const auto& [type, cache] : _caches) {
         cache->Add(entity);

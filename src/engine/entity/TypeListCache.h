@@ -9,16 +9,17 @@
 
 namespace Vantrel {
 
-/// The live entities of a world, and their components, listed by type. A type's list is made when it is
-/// first asked for and kept up to date from then on. Adding and removing take constant time: a removal
-/// moves a list's last item into the hole.
+/// The live entities of a world, and their components, listed by type. There is a list from the start for
+/// every type that the program asks for anywhere, so that each list is in the order of its own changes: an
+/// item is added at the end, and a removal moves the list's last item into the hole. Both take constant time.
 class TypeListCache {
 public:
-    TypeListCache() : _entities(&ListOf<Entity>()) {}
+    TypeListCache();
 
     /// The `T` on each entity's node, which may be the entity itself.
     template <class T>
     const std::vector<T*>& GetItems() {
+        static_cast<void>(IsAskedFor<T>);
         return ListOf<T>().items;
     }
 
@@ -61,10 +62,23 @@ private:
         std::unordered_map<T*, std::size_t> indices;
     };
 
+    using MakeList = std::unique_ptr<IListCache> (*)();
+
+    /// Filled before `main` begins, by the types whose lists are asked for.
+    static std::vector<std::pair<std::type_index, MakeList>>& TypesAskedFor();
+
+    template <class T>
+    static inline const bool IsAskedFor = [] {
+        TypesAskedFor().emplace_back(typeid(T),
+                                     []() -> std::unique_ptr<IListCache> { return std::make_unique<ListCache<T>>(); });
+        return true;
+    }();
+
     template <class T>
     ListCache<T>& ListOf() {
         std::unique_ptr<IListCache>& cache = _caches[typeid(T)];
         if (!cache) {
+            // Only for a type that was noted after the cache was made, as while static objects are being made.
             cache = std::make_unique<ListCache<T>>();
             if constexpr (!std::same_as<T, Entity>) {
                 for (Entity* entity : _entities->items) {
@@ -79,7 +93,7 @@ private:
                                            const std::type_info& cache);
 
     std::unordered_map<std::type_index, std::unique_ptr<IListCache>> _caches;
-    ListCache<Entity>* _entities;
+    ListCache<Entity>* _entities = nullptr;
 };
 
 } // namespace Vantrel

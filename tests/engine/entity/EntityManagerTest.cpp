@@ -15,6 +15,7 @@ using testing::Pointwise;
 
 struct Animal : Entity {};
 struct Ghost : Entity {};
+struct Stone : Entity {};
 
 struct Hen : Animal {
     void OnBegin() override { sawSchedule = static_cast<bool>(schedule); }
@@ -41,7 +42,8 @@ struct EntityManagerTest : testing::Test {
     Host::Context context;
     Node& view = Shared<Host::SceneTree>().Scene().AddChild();
     std::shared_ptr<EntityFactory> factory = std::make_shared<EntityFactory>(
-        std::vector{Prefab::Of<Hen>("Hen", [](Node& node) { node.Add<Hen>().GetNode().Add<UpdateComponent>(); })});
+        std::vector{Prefab::Of<Hen>("Hen", [](Node& node) { node.Add<Hen>().GetNode().Add<UpdateComponent>(); }),
+                    Prefab::Of<Stone>("Stone", [](Node& node) { node.Add<Stone>(); })});
     ServiceLocator locator;
     EntityManager manager{locator, std::make_unique<PoolManager>(AddView(factory, view)), 0.02f, 0.005f};
 };
@@ -79,6 +81,16 @@ TEST_F(EntityManagerTest, ListsChangeOnlyBetweenActivitiesAndThePoolGivesBackThe
     AddActivity([&](float) { EXPECT_THAT(animals, ElementsAre(hens[2], hens[1])); });
     manager.ProcessUpdate(0.02f);
     EXPECT_EQ(manager.FindComponents<UpdateComponent>().size(), 2U);
+}
+
+TEST_F(EntityManagerTest, AListFirstAskedForLateIsInTheOrderOfItsOwnChanges) {
+    Hen& first = manager.CreateEntity<Hen>();
+    Stone& stone = manager.CreateEntity<Stone>();
+    Hen& second = manager.CreateEntity<Hen>();
+    Hen& third = manager.CreateEntity<Hen>();
+    stone.Kill();
+    first.Kill();
+    EXPECT_THAT(manager.FindEntities<Hen>(), ElementsAre(&third, &second));
 }
 
 TEST_F(EntityManagerTest, AnErrorLeavesNeitherALockNorAHalfMadeEntity) {

@@ -5,7 +5,7 @@
 namespace Vantrel {
 
 void BfsPathFinder::Process(Vector2 source, std::span<const Cell> destinations) {
-    Detail::CheckSearch(source, destinations);
+    CheckGridPoint(source);
     _source = source;
     _pendingDestinations.clear();
     const bool isResumed = _origin && NearlyEqual(*_origin, source);

@@ -27,7 +27,7 @@ GenericPathFinder::GenericPathFinder(const IMatrix& matrix, int mask, std::uniqu
     : _matrix(matrix), _mask(mask), _pathStrategy(std::move(pathStrategy)), _scoreStrategy(std::move(scoreStrategy)) {}
 
 void GenericPathFinder::Process(Vector2 source, std::span<const Cell> destinations) {
-    Detail::CheckSearch(source, destinations);
+    CheckGridPoint(source);
     _source = source;
     _destinations.assign(destinations.begin(), destinations.end());
     _visits.clear();
@@ -37,6 +37,9 @@ void GenericPathFinder::Process(Vector2 source, std::span<const Cell> destinatio
         if (!std::exchange(_visits[destination].isDestination, true)) {
             ++pendingCount;
         }
+    }
+    if (pendingCount == 0) {
+        return;
     }
     _scoreStrategy->Initialize(*this);
 

@@ -75,9 +75,20 @@ TEST(AStar, FindsSeveralPointsAtOnceAndRefusesBadInput) {
     EXPECT_THAT(paths[2], testing::Optional(testing::FieldsAre(Points{}, 1)));
     EXPECT_THROW(finder->GetCost({4, 0}), Host::KeyNotFoundError);
 
-    EXPECT_THROW(finder->Process({}, {}), Host::ArgumentError);
     EXPECT_THROW(FindSingle(*finder, Vector2{NAN, 0}, Vector2{}), Host::ArgumentError);
     EXPECT_THROW(FindSingle(*finder, Vector2{}, Vector2{0, INFINITY}), Host::ArgumentError);
+}
+
+TEST(PathFinders, FindNothingForNoDestinationsAndSearchOnAfterwards) {
+    Matrix matrix(3, 3);
+    BfsPathFinder breadthFirst(matrix, 0);
+    const auto aStar = GenericPathFinder::CreateAStar(matrix, 0);
+    const auto thetaStar = GenericPathFinder::CreateThetaStar(matrix, 0, 0, 0, true);
+    for (IPathFinder* finder : {static_cast<IPathFinder*>(&breadthFirst), aStar.get(), thetaStar.get()}) {
+        EXPECT_THAT(Find(*finder, {1, 1}, std::span<const Cell>()), testing::IsEmpty());
+        EXPECT_THAT(Find(*finder, {1, 1}, Points{}), testing::IsEmpty());
+        EXPECT_EQ(FindSingle(*finder, Cell{1, 1}, Cell{1, 2}), (Points{{1, 1}, {1, 2}}));
+    }
 }
 
 TEST(ThetaStar, GoesStraightAcrossOpenGround) {

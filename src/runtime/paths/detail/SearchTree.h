@@ -6,13 +6,6 @@
 /// What the finders that grow a tree from their source have in common.
 namespace Vantrel::Detail {
 
-inline void CheckSearch(Vector2 source, std::span<const Cell> destinations) {
-    CheckGridPoint(source);
-    if (destinations.empty()) {
-        throw Host::ArgumentError("A search needs a destination", "destinations");
-    }
-}
-
 /// Follows each visit's `parent` from a reached cell back to the source, whose children have none.
 template <class Visit>
 std::vector<Vector2> TraceBack(const CellMap<Visit>& visits, Vector2 source, Cell end) {

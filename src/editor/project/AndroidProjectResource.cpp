@@ -101,7 +101,7 @@ void ReplaceAppName(XmlText& strings, const pugi::xml_node& element, std::string
     }
 }
 
-/// After the last element, and on a line of its own if that one is.
+/// After the last element, and on a line of its own if that one is; on a line of its own in an element without any.
 void AddAppName(XmlText& strings, const pugi::xml_node& resources, std::string_view appName) {
     const XmlSpan span = strings.Span(resources);
     if (span.IsEmptyElementTag()) {
@@ -123,7 +123,11 @@ void AddAppName(XmlText& strings, const pugi::xml_node& resources, std::string_v
         }
         indent = text.substr(from, start - from);
     }
-    strings.Replace(end, end, indent + AppNameElement(appName));
+    std::string added = indent + AppNameElement(appName);
+    if (!last && text.find('\n', end) >= span.contentEnd) {
+        added += '\n';
+    }
+    strings.Replace(end, end, added);
 }
 
 void WriteAppName(const path& folder, const std::string& appName, bool createIfNotExist) {

@@ -116,6 +116,11 @@ TEST_F(AndroidProjectTest, ChangesOnlyTheNameInAStringsFile) {
                   kept + R"(  <string name="app_name" formatted="false">A &amp; 5%</string>)" + "\r\n</resources>");
     }
 
+    Write(Res + "values-b+ru/strings.xml", "<resources></resources>");
+    project.SetAppName("X", "ru");
+    EXPECT_EQ(Read(Res + "values-b+ru/strings.xml"),
+              "<resources>\n    <string name=\"app_name\">X</string>\n</resources>");
+
     const std::string latin =
         R"(<?xml version="1.0" encoding="ISO-8859-1"?><resources><string name="app_name"/></resources>)";
     Write(Res + "values/strings.xml", latin);

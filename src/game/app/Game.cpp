@@ -53,6 +53,7 @@ void Install() {
     Content::RegisterShops();
     Content::RegisterHubScenes([] { return ServiceUtils::Initialize(CreateServiceConfig()); });
     Content::RegisterLevelScene();
+    Content::AddSaveNotice(Shared<Host::SceneTree>().Persistent());
     Shared<Host::Display>().SetIcon(Host::Sprite("ui/app-icon"));
     Shared<Host::SceneTree>().LoadScene(Content::SplashSceneName).Detach();
 }

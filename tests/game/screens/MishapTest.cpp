@@ -1,6 +1,10 @@
 #include "game/screens/Player.h"
+#include "game/ui/dialogs/SaveNotice.h"
 #include "host/storage/KeyValueStore.h"
+#include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
+
+#include <fmt/format.h>
 
 namespace App {
 namespace {
@@ -60,6 +64,30 @@ TEST_F(MishapTest, GoldBelowNoneIsReadAsNone) {
     AwaitNode("Settings");
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(HasLine("holds -5 for gold"));
+}
+
+TEST_F(MishapTest, AFolderThatRefusesTheSaveIsToldOnScreenOnceAndPlayGoesOn) {
+    GoToMenu(500);
+    const Host::Node& notice = Shared<Host::SceneTree>().Persistent();
+    const std::string told =
+        fmt::format("Your progress cannot be saved in {}. Play goes on, and it is saved once the folder can be "
+                    "written again.",
+                    Save().File().parent_path().string());
+    {
+        const Testing::FullDisk fullDisk;
+        for (int purchase = 0; purchase < 2; ++purchase) {
+            Inject<Vantrel::IStoreManager>()->AddBalance(GoldId, 1);
+            RunSeconds(1);
+            EXPECT_EQ(Shows(told, notice), purchase == 0);
+            RunSeconds(SaveNotice::ShownSeconds);
+            EXPECT_FALSE(Shows(told, notice));
+        }
+        EXPECT_EQ(TakeErrors("Cannot write the save"), 1);
+    }
+    RunSeconds(3);
+    Restart();
+    AwaitNode("Settings");
+    EXPECT_EQ(Gold(), 502);
 }
 
 TEST(MissingAsset, IsNamedInAnErrorAndCrashesNothing) {

@@ -2,6 +2,7 @@
 #include "game/content/ui/Bosses.h"
 #include "game/content/ui/Kit.h"
 #include "game/content/ui/Layouts.h"
+#include "game/ui/dialogs/SaveNotice.h"
 #include "game/ui/scenes/MapScene.h"
 #include "game/ui/scenes/MenuScene.h"
 #include "game/ui/scenes/Navigation.h"
@@ -202,6 +203,15 @@ void BuildMap(Node& scene) {
 }
 
 } // namespace
+
+void AddSaveNotice(Node& persistent) {
+    // Over the scenes and their fades, and under the sample ads; low enough to leave a banner ad its room.
+    constexpr int NoticeOrder = 150;
+    Node& canvas = Host::Canvas::AddTo(persistent.AddChild("SaveNoticeCanvas"), NoticeOrder).GetNode();
+    Node& banner = AddImage(canvas, "ui/panel", Place::At(Anchor::Top, {0, -205}, {1300, 170})).GetNode();
+    Label& text = AddLabel(banner, "", Ink(38), Place::Fill({60, 26}));
+    canvas.Add<SaveNotice>(banner, text);
+}
 
 void RegisterHubScenes(std::function<Task<>()> startServices) {
     auto& scenes = Shared<Host::SceneTree>();

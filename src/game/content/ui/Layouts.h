@@ -14,6 +14,8 @@ void RegisterShops();
 /// The splash, the menu and the world map.
 void RegisterHubScenes(std::function<Task<>()> startServices);
 void RegisterLevelScene();
+/// The word that the progress cannot be saved, over every scene.
+void AddSaveNotice(Node& persistent);
 
 /// Controls that no scene uses at present. Each goes under a canvas.
 SelectGunController& AddSelectGunController(Node& parent, IBoosterManager& boosterManager);

@@ -19,6 +19,7 @@
 #include "host/app/Pilot.h"
 #include "host/scene/Resources.h"
 #include "host/scene/SceneTree.h"
+#include "runtime/core/EnumNames.h"
 
 #include <fmt/format.h>
 
@@ -129,6 +130,15 @@ private:
         Dialog<ReviveDialog>([](auto& dialog) { dialog.SetReviveCost(200); });
         Dialog<LevelCompleteDialog>([](auto& dialog) { dialog.SetStar(2); });
         Dialog<LevelFailedDialog>();
+        // The hero in these two wears what the player has put on.
+        auto& skins = *Inject<ICharacterSkinManager>();
+        for (const CharacterSkin skin : {CharacterSkin::Pilot, CharacterSkin::Dino}) {
+            skins.SetOwned(skin, true);
+            skins.SetCurrentSkin(skin);
+            Dialog<ReviveDialog>([](auto& dialog) { dialog.SetReviveCost(300); }, Vantrel::EnumName(skin));
+            Dialog<LevelFailedDialog>({}, Vantrel::EnumName(skin));
+        }
+        skins.SetCurrentSkin(CharacterSkin::Basic);
     }
 
     void Level(int level) {

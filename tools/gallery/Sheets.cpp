@@ -47,7 +47,8 @@ void WriteAnimations(const fs::path& folder, const std::string& path) {
                [&](Painter& painter, const Brush& brush, int moment, int row) {
                    Skeleton& skeleton = AddSkeleton(path);
                    if (path == "hero") {
-                       App::CharacterRenderer::Dress(skeleton, {}, App::BoosterType::Default, false);
+                       App::CharacterRenderer::Dress(skeleton, {}, App::BoosterType::Default,
+                                                     App::CharacterRenderer::Face::Plain);
                    }
                    skeleton.SetAnimation(0, animations[row].name, false);
                    skeleton.Advance(animations[row].duration * static_cast<float>(moment) / Moments);
@@ -61,8 +62,9 @@ void WriteOutfits(const fs::path& folder) {
     WriteSheet(folder / "sheet-outfits.png", Names.size(), App::AllGuns.size(), 240,
                [&](Painter& painter, const Brush& brush, int outfit, int gun) {
                    Skeleton& hero = AddSkeleton("hero");
+                   // Each face in turn, down the rows.
                    App::CharacterRenderer::Dress(hero, static_cast<App::CharacterSkin>(outfit), App::AllGuns.at(gun),
-                                                 gun % 2 == 1);
+                                                 static_cast<App::CharacterRenderer::Face>(gun % 3));
                    hero.Draw(painter, Standing(brush, 90));
                    return std::string();
                });

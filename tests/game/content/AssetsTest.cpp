@@ -53,7 +53,10 @@ TEST_F(AssetsTest, EveryAnimationAndSkinThatTheCodeNamesIsThere) {
     auto& hero = Scene().AddChild("Hero").Add<Host::Skeleton>("hero");
     for (std::size_t outfit = 0; outfit < NamesOf(CharacterSkin{}).size(); ++outfit) {
         for (const BoosterType gun : AllGuns) {
-            EXPECT_NO_THROW(CharacterRenderer::Dress(hero, static_cast<CharacterSkin>(outfit), gun, true));
+            for (const auto face :
+                 {CharacterRenderer::Face::Plain, CharacterRenderer::Face::Smile, CharacterRenderer::Face::Sad}) {
+                EXPECT_NO_THROW(CharacterRenderer::Dress(hero, static_cast<CharacterSkin>(outfit), gun, face));
+            }
         }
     }
 }

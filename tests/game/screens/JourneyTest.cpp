@@ -3,7 +3,9 @@
 #include "game/levels/Route.h"
 #include "game/screens/Player.h"
 #include "game/ui/level/ResultDialogs.h"
+#include "game/ui/level/ReviveDialog.h"
 #include "game/ui/shops/ShopGunDialog.h"
+#include "game/world/hero/Character.h"
 #include "host/core/Clock.h"
 #include "host/device/Device.h"
 #include "host/scene/Resources.h"
@@ -18,6 +20,11 @@ using Testing::Player;
 struct JourneyTest : testing::Test, Player {
     static IBoosterManager& Stock() { return Level().CharacterManager().BoosterManager(); }
     static BoosterType GunInHand() { return Find("Fire")->Get<ButtonController>().GunType(); }
+    /// Empty where no hero is drawn.
+    static std::string OutfitUnder(const Node& node) {
+        const auto* skeleton = node.FindBelow<Host::Skeleton>();
+        return skeleton ? skeleton->GetSkin().name : "";
+    }
 
     void Hold(Key key, float seconds) {
         SetKey(key, true);
@@ -64,9 +71,14 @@ TEST_F(JourneyTest, AFirstRunLeadsToTheSecondLevelAndARestartKeepsItsWinnings) {
 }
 
 TEST_F(JourneyTest, AFailedLevelIsRevivedForGoldThenForAnAdAndAtLastRetried) {
+    AwaitNode("NextStep");
+    Inject<ICharacterSkinManager>()->SetOwned(CharacterSkin::Pilot, true);
+    Inject<ICharacterSkinManager>()->SetCurrentSkin(CharacterSkin::Pilot);
     StartLevel(1, 150);
+    const std::string worn = OutfitUnder(static_cast<Character*>(Level().CharacterManager().GetCharacter())->GetNode());
     Fall();
     AwaitNode("Pay");
+    EXPECT_EQ(OutfitUnder(Scene().FindBelow<ReviveDialog>()->GetNode()), worn);
     RunSeconds(0.5f);
     Tap("Pay");
     Tap("Pay");
@@ -87,6 +99,8 @@ TEST_F(JourneyTest, AFailedLevelIsRevivedForGoldThenForAnAdAndAtLastRetried) {
 
     Fall();
     WatchAd();
+    AwaitNode("Retry");
+    EXPECT_EQ(OutfitUnder(Scene().FindBelow<LevelFailedDialog>()->GetNode()), worn);
     Press("Retry");
     Press("Play");
     EXPECT_EQ(LevelNumber(), 1);

@@ -137,7 +137,7 @@ void BuildPause(Node& root) {
 
 void BuildRevive(Node& root) {
     Node& panel = AddPanel(root, "REVIVE?", {940, 640});
-    AddImage(panel, "portraits/hero-sad", Place::At({-190, 60}, {320, 350}));
+    AddMannequin(panel, {-190, -110}, 200, CharacterRenderer::Face::Sad);
     constexpr Place Ring = Place::At({190, 65}, {300, 300});
     AddImage(panel, "ui/ring-back", Ring);
     Image& ring = AddImage(panel, "ui/ring", Ring, Image::Fit::FillClockwise);
@@ -171,7 +171,7 @@ void BuildLevelComplete(Node& root) {
 
 void BuildLevelFailed(Node& root) {
     Node& panel = AddPanel(root, "LEVEL FAILED", {1000, 680});
-    AddImage(panel, "portraits/hero-sad", Place::At({-215, 55}, {350, 390}));
+    AddMannequin(panel, {-215, -130}, 215, CharacterRenderer::Face::Sad);
     const CaptionButton watchAd =
         AddButton(panel, "WatchAd", Tone::Amber, Place::At({215, 135}, {400, 120}), "", "video");
     AddIcon(watchAd.button.GetNode(), "coin", 64, {-52, 7}, Anchor::Right);

@@ -8,7 +8,6 @@
 #include "game/ui/scenes/Navigation.h"
 #include "game/ui/scenes/SplashScene.h"
 #include "game/ui/shops/GoldShopLayer.h"
-#include "game/world/hero/CharacterRenderer.h"
 #include "host/scene/SceneTree.h"
 #include "runtime/console/ConsoleManagerView.h"
 #include "runtime/content/FrameworkResources.h"
@@ -52,28 +51,6 @@ private:
     Vector2 _pictureSize;
 };
 
-/// The hero standing about in what he wears now.
-class Mannequin final : public Component {
-public:
-    explicit Mannequin(Host::Skeleton& skeleton) : _skeleton(skeleton) {}
-
-private:
-    void OnCreate() override {
-        _skeleton.SetAnimation(0, "IDLE", true);
-        OnFrame(0);
-    }
-
-    void OnFrame(float) override {
-        if (const CharacterSkin skin = _characterSkinManager->CurrentSkin(); std::exchange(_skin, skin) != skin) {
-            CharacterRenderer::Dress(_skeleton, skin, BoosterType::Default, true);
-        }
-    }
-
-    Host::Skeleton& _skeleton;
-    Inject<ICharacterSkinManager> _characterSkinManager;
-    std::optional<CharacterSkin> _skin;
-};
-
 Node& AddStage(Node& canvas, Vector2 pictureSize) {
     Node& stage = AddRect(canvas, "Stage", Place::At({}, pictureSize));
     stage.Add<CoverScale>(stage.Get<Host::UiRect>(), pictureSize);
@@ -114,10 +91,7 @@ void AddVersion(Node& parent) {
 
 void BuildMenu(Node& scene) {
     Node& canvas = AddCanvas(scene);
-    Node& hero = AddRect(AddTitle(canvas), "Hero", Place::At({-360, -320}, {}));
-    auto& skeleton = hero.Add<Host::Skeleton>("hero");
-    hero.Add<Host::SkeletonImage>(skeleton, 250.0f);
-    hero.Add<Mannequin>(skeleton);
+    AddMannequin(AddTitle(canvas), {-360, -320}, 250, CharacterRenderer::Face::Smile);
 
     Node& safe = AddSafeArea(canvas, "Controls");
     Button& play = AddButton(safe, "Play", Tone::Green, Place::At({230, -60}, {500, 170}), "PLAY", "play");

@@ -1,5 +1,6 @@
 #include "game/content/ui/Kit.h"
 
+#include "game/progress/Progress.h"
 #include "host/tween/Motion.h"
 #include "host/ui/Canvas.h"
 #include "runtime/screen/SafeAreaLayer.h"
@@ -16,6 +17,29 @@ std::string Painted(std::string_view picture, Tone tone) {
     constexpr std::array Names{"green", "amber", "red", "blue", "grey"};
     return fmt::format("ui/{}-{}", picture, Names.at(static_cast<std::size_t>(tone)));
 }
+
+/// Keeps the hero dressed in the outfit that he wears now.
+class Mannequin final : public Component {
+public:
+    Mannequin(Host::Skeleton& skeleton, CharacterRenderer::Face face) : _skeleton(skeleton), _face(face) {}
+
+private:
+    void OnCreate() override {
+        _skeleton.SetAnimation(0, "IDLE", true);
+        OnFrame(0);
+    }
+
+    void OnFrame(float) override {
+        if (const CharacterSkin skin = _characterSkinManager->CurrentSkin(); std::exchange(_skin, skin) != skin) {
+            CharacterRenderer::Dress(_skeleton, skin, BoosterType::Default, _face);
+        }
+    }
+
+    Host::Skeleton& _skeleton;
+    CharacterRenderer::Face _face;
+    Inject<ICharacterSkinManager> _characterSkinManager;
+    std::optional<CharacterSkin> _skin;
+};
 
 Host::Sprite SpriteOf(BoosterType type) {
     switch (type) {
@@ -134,6 +158,13 @@ void AddSunburst(Node& parent, float size, Vector2 position) {
     image.SetColor({1, 0.8f, 0.35f});
     Node& rays = image.GetNode();
     Host::Tween(rays).Then(RotateTo(rays, -360, 24).With(Host::Ease::Linear)).Loop();
+}
+
+void AddMannequin(Node& parent, Vector2 feet, float unitsPerCell, CharacterRenderer::Face face) {
+    Node& hero = AddRect(parent, "Hero", Place::At(feet, {}));
+    auto& skeleton = hero.Add<Host::Skeleton>("hero");
+    hero.Add<Host::SkeletonImage>(skeleton, unitsPerCell);
+    hero.Add<Mannequin>(skeleton, face);
 }
 
 void Dim(Node& root, float alpha) {

@@ -3,6 +3,7 @@
 
 #include "game/ui/dialogs/GoldBar.h"
 #include "game/ui/dialogs/Widgets.h"
+#include "game/world/hero/CharacterRenderer.h"
 #include "host/scene/Resources.h"
 #include "host/ui/TextField.h"
 
@@ -63,6 +64,8 @@ std::vector<Node*> AddStars(Node& parent, int count, float size, Vector2 positio
 Host::TextField& AddTextField(Node& parent, const Place& place, std::string placeholder);
 /// Rays that turn slowly.
 void AddSunburst(Node& parent, float size, Vector2 position);
+/// The hero in the outfit that he wears now, standing about with his feet at `feet`.
+void AddMannequin(Node& parent, Vector2 feet, float unitsPerCell, CharacterRenderer::Face face);
 
 /// Makes a node dim the whole screen and take every press.
 void Dim(Node& root, float alpha = 0.62f);

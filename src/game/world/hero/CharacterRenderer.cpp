@@ -10,15 +10,18 @@ constexpr std::array Animations{"IDLE", "RUN", "DIE", "JUMP"};
 constexpr std::array Outfits{"Skin None",       "Skin Default", "Skin Hip Hop",  "Skin Non Vit",
                              "Skin Khung Long", "Skin Heo",     "Skin Doreamon", "Skin Phi Hanh Gia"};
 constexpr std::array Guns{"Gun Default", "Gun 1", "Gun 2", "Gun 3", "Gun 4"};
+/// By `Face`, after the plain one.
+constexpr std::array Faces{"Smile", "Sad"};
 
 } // namespace
 
-void CharacterRenderer::Dress(Host::Skeleton& skeleton, CharacterSkin outfit, BoosterType gun, bool isSmile) {
+void CharacterRenderer::Dress(Host::Skeleton& skeleton, CharacterSkin outfit, BoosterType gun, Face face) {
     const char* outfitName = Outfits.at(static_cast<std::size_t>(outfit));
-    if (isSmile) {
-        skeleton.SetSkins({outfitName, Guns.at(GunIndex(gun)), "Smile"});
+    const char* gunName = Guns.at(GunIndex(gun));
+    if (face == Face::Plain) {
+        skeleton.SetSkins({outfitName, gunName});
     } else {
-        skeleton.SetSkins({outfitName, Guns.at(GunIndex(gun))});
+        skeleton.SetSkins({outfitName, gunName, Faces.at(static_cast<std::size_t>(face) - 1)});
     }
 }
 

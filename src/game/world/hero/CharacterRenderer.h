@@ -10,9 +10,10 @@ namespace App {
 class CharacterRenderer final : public Component {
 public:
     enum class AnimState { IDLE, MOVE, DIE, JUMP };
+    enum class Face { Plain, Smile, Sad };
 
-    /// Puts an outfit and a gun on the hero's skeleton.
-    static void Dress(Host::Skeleton& skeleton, CharacterSkin outfit, BoosterType gun, bool isSmile);
+    /// Puts an outfit and a gun on the hero's skeleton, and a look on his face.
+    static void Dress(Host::Skeleton& skeleton, CharacterSkin outfit, BoosterType gun, Face face);
 
     explicit CharacterRenderer(SkeletonAnimHelper& animHelper) : _animHelper(animHelper) {}
 
@@ -32,7 +33,7 @@ public:
 private:
     void OnCreate() override { UpdateCurrentAnim(); }
     void UpdateCurrentAnim();
-    void UpdateSkin() { Dress(_animHelper.Animation(), _characterSkin, _skin, _isSmile); }
+    void UpdateSkin() { Dress(_animHelper.Animation(), _characterSkin, _skin, _isSmile ? Face::Smile : Face::Plain); }
 
     SkeletonAnimHelper& _animHelper;
     AnimState _animState = AnimState::IDLE;

@@ -17,8 +17,19 @@ endif()
 add_compile_options(-ffp-contract=off)
 # Observers and views are aggregates whose unnamed members are meant to stay empty.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
-# libstdc++ 12 trips this warning inside its own stable_sort.
-add_compile_options(-Wno-deprecated-declarations)
+add_compile_options(-Wimplicit-fallthrough -Wextra-semi -Wold-style-cast -Wcast-qual -Wzero-as-null-pointer-constant
+    -Wsuggest-override -Wformat=2 -Wundef)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Only a narrowing of a number's range warns: a change of sign is what sizes and indices do all day.
+    add_compile_options(-Wshadow -Wshadow-field -Wcomma -Wconversion -Wno-sign-conversion -Wconditional-uninitialized
+        -Wloop-analysis -Wmissing-prototypes -Wnull-dereference -Wunreachable-code-aggressive -Wunused-member-function
+        -Wunused-template)
+else()
+    # GCC's plain -Wshadow also takes a constructor's parameters for shadows of the members they set.
+    add_compile_options(-Wshadow=local -Wmissing-declarations)
+endif()
+# libstdc++ 12 calls its own deprecated get_temporary_buffer from stable_sort; this header alone is let off.
+add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/QuietStableSort.h)
 add_link_options(LINKER:--as-needed)
 
 if(BRASSWICK_SANITIZE)

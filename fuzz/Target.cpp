@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// libFuzzer calls it, and has no header that declares it.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const Host::LogSink silence([](Host::LogLevel, std::string_view) {});
     static const std::unique_ptr<Target> target = Target::Create();

@@ -159,7 +159,7 @@ TEST(PurchaseKill, AGameKilledWhileItBuysKeepsAWholeSaveWhoseGoldAgreesWithItsGo
     for (int kill = 0; kill < Kills; ++kill) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
-        const unsigned seed = random();
+        const auto seed = static_cast<unsigned>(random());
         const pid_t child = fork();
         if (child == 0) {
             close(ready[0]);

@@ -67,7 +67,10 @@ TEST_F(EffectManagerTest, AnEndCallbackMayStopTheRest) {
     EXPECT_EQ(luck.Count(), 3);
 
     int ends = 0;
-    const ObserverHandle handle = luck.AddObserver({.OnEnd = [&] { ++ends, luck.Stop(true); }});
+    const ObserverHandle handle = luck.AddObserver({.OnEnd = [&] {
+        ++ends;
+        luck.Stop(true);
+    }});
     schedule->ProcessUpdate(1);
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(luck.Amount(), 0);

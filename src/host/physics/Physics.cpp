@@ -11,7 +11,7 @@ constexpr int VelocityIterations = 6;
 constexpr int PositionIterations = 3;
 
 Collider& ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer); // NOLINT(performance-no-int-to-ptr)
+    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 
 bool Overlap(const b2Shape& inWorld, const b2Shape& other, const b2Transform& otherPose) {

@@ -25,7 +25,7 @@ public:
         }(duration, std::move(action));
         try {
             co_await covered;
-        } catch (...) { // NOLINT(bugprone-empty-catch): raised again below, since a handler cannot wait.
+        } catch (...) { // Raised again below, since a handler cannot wait.
         }
         co_await FadeOut(duration);
         co_return covered.Result();

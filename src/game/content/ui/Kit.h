@@ -30,7 +30,7 @@ constexpr Host::TextStyle Outlined(float size) {
 enum class Tone { Green, Amber, Red, Blue, Grey };
 
 struct CaptionButton {
-    operator Button&() const { return button; } // NOLINT(*-explicit-*): most callers want only the button
+    operator Button&() const { return button; } // Implicit: most callers want only the button
 
     Button& button;
     Label& caption;

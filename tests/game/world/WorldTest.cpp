@@ -74,7 +74,8 @@ TEST_F(WorldTest, FeetThatMeetAHeadOnTheWayUpDoNotStompItOnTheWayDown) {
 /// Whether the block in that cell has broken or given what it held.
 bool IsMet(const LevelRig& rig, int x, int y) {
     for (const MysteryBlock* block : rig.All<MysteryBlock>()) {
-        if (const Vector3 at = block->GetNode().Position(); std::floor(at.x) == x && std::floor(at.y) == y) {
+        if (const Vector3 at = block->GetNode().Position();
+            std::floor(at.x) == static_cast<float>(x) && std::floor(at.y) == static_cast<float>(y)) {
             return block->TimeHit() == 0;
         }
     }

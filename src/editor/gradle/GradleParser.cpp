@@ -37,12 +37,25 @@ bool IsInWord(char character) {
     return std::isalnum(byte) || character == '_' || character == '$' || byte >= 0x80;
 }
 
+/// A carriage return ends a line as a line feed does, and with one after it the two are one line break.
+std::size_t LineBreakSize(std::string_view text) {
+    return text.starts_with("\r\n") ? 2 : text.starts_with('\r') || text.starts_with('\n') ? 1 : 0;
+}
+
+std::size_t LineSize(std::string_view text) {
+    return std::min(text.size(), text.find_first_of("\r\n"));
+}
+
+/// Outside strings the script is printed with line feeds alone.
 std::string WithLineFeeds(std::string_view text) {
     std::string result;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (!text.substr(index).starts_with("\r\n")) {
-            result += text[index] == '\r' ? '\n' : text[index];
+    while (!text.empty()) {
+        const std::size_t line = LineSize(text);
+        result += text.substr(0, line);
+        if (line < text.size()) {
+            result += '\n';
         }
+        text.remove_prefix(line + LineBreakSize(text.substr(line)));
     }
     return result;
 }
@@ -70,12 +83,12 @@ private:
         if (Statement().empty()) {
             _origin.line = _line;
         }
-        if (Skip("\n")) {
+        if (SkipLineBreak()) {
             EndStatement();
             _slashDivides = _slashDivides && InsideBrackets();
         } else if (Skip("//")) {
             EndStatement();
-            AddComment(Take(_rest.find('\n')));
+            AddComment(Take(LineSize(_rest)));
         } else if (_rest.starts_with("/*")) {
             ReadBlockComment();
         } else if (Skip("{")) {
@@ -98,14 +111,14 @@ private:
         if (end == std::string_view::npos) {
             Refuse(_line, "this comment is never closed");
         }
-        std::string_view comment = Take(end + 2);
+        const std::string comment = WithLineFeeds(Take(end + 2));
         if (!Statement().empty() || _origin.followsBrace) {
             _buffer += comment;
             return;
         }
-        comment = comment.substr(2, end - 2);
-        for (std::size_t start = 0; start < comment.size();) {
-            const std::string_view line = comment.substr(start, comment.find('\n', start) - start);
+        const std::string_view text = std::string_view(comment).substr(2, comment.size() - 4);
+        for (std::size_t start = 0; start < text.size();) {
+            const std::string_view line = text.substr(start, text.find('\n', start) - start);
             AddComment(line);
             start += line.size() + 1;
         }
@@ -147,13 +160,16 @@ private:
         }
         const bool isPattern = quote == "/";
         while (!Skip(quote)) {
-            if (_rest.empty() || (quote.size() == 1 && !isPattern && _rest.front() == '\n')) {
+            if (_rest.empty() || (quote.size() == 1 && !isPattern && LineBreakSize(_rest) > 0)) {
                 Refuse(line, "this string is never closed");
             }
             if ((isPattern || quote.front() == '"') && Skip("${")) {
                 SkipInterpolation();
+            } else if (!isPattern && Skip("\\")) {
+                // An escaped line break goes on to the next line, and may be two bytes.
+                Take(std::max<std::size_t>(1, LineBreakSize(_rest)));
             } else {
-                Take(_rest.starts_with(isPattern ? "\\/" : "\\") ? 2 : 1);
+                Take(isPattern && _rest.starts_with("\\/") ? 2 : 1);
             }
         }
         return true;
@@ -166,7 +182,7 @@ private:
         const bool slashDivided = _slashDivides;
         OpenBracket('{');
         while (_brackets.size() > outside && !_rest.empty()) {
-            if (Skip("\n")) {
+            if (SkipLineBreak()) {
                 _slashDivides = _slashDivides && InsideBrackets();
             } else if (Skip("{")) {
                 OpenBracket('{');
@@ -250,14 +266,21 @@ private:
 
     std::string_view Statement() const { return Trimmed(_buffer); }
 
+    /// A string may be taken a byte at a time, so a carriage return is counted only where no line feed follows it.
     std::string_view Take(std::size_t count) {
         const std::string_view taken = _rest.substr(0, count);
+        for (std::size_t index = 0; index < taken.size(); ++index) {
+            if (taken[index] == '\n' || (taken[index] == '\r' && !_rest.substr(index + 1).starts_with('\n'))) {
+                ++_line;
+            }
+        }
         _rest.remove_prefix(taken.size());
-        _line += static_cast<int>(std::ranges::count(taken, '\n'));
         return taken;
     }
 
     bool Skip(std::string_view text) { return _rest.starts_with(text) && !Take(text.size()).empty(); }
+
+    bool SkipLineBreak() { return Skip(_rest.substr(0, LineBreakSize(_rest))); }
 
     [[noreturn]] void Refuse(int line, std::string_view problem) const {
         throw Host::FileError(_file, fmt::format("line {}: {}", line, problem));
@@ -279,8 +302,7 @@ private:
 } // namespace
 
 void ParseGradle(std::string_view text, std::string_view file, IGradleNode& root) {
-    const std::string script = WithLineFeeds(text);
-    Parser(script, file, root).Run();
+    Parser(text, file, root).Run();
 }
 
 } // namespace Vantrel

@@ -26,6 +26,10 @@ TEST_F(GradleConfigTest, PrintsAScriptWithItsMeaningAndThenTheSameAgain) {
         {"p = /a\\\\/{2}/ + /${b / c}{/ + /d\n{2}/\n", "\np = /a\\\\/{2}/ + /${b / c}{/ + /d\n{2}/"},
         {"d = a / b { 2 } / c\nf(e\n/ 2 {\n})\n", "\nd = a / b {\n\t2\n} / c\nf(e\n/ 2 {\n} )"},
         {"\xEF\xBB\xBFminSdkVersion\t21", "\nminSdkVersion 21"},
+        {"a '''b\r\n\rc'''\r\nd \"\"\"${e\r\n}\r\n\"\"\"\r\n", "\na '''b\r\n\rc'''\nd \"\"\"${e\r\n}\r\n\"\"\""},
+        {"f = /g\r\nh/\r\ni 'j\\\r\nk' + \"l\\\rm\"\r\n", "\nf = /g\r\nh/\ni 'j\\\r\nk' + \"l\\\rm\""},
+        {"a { // b\r\n/* c\r\nd */\r\ne /* f\r\ng */ 1\r\n}\rh\r",
+         "\na {\n\t// b\n\t// c\n\t//d \n\te /* f\ng */ 1\n}\nh"},
     };
     for (const auto& [script, printed] : cases) {
         GradleConfig(Write("script", script)).Save(Path("copy"));
@@ -45,8 +49,10 @@ TEST_F(GradleConfigTest, RefusesNestingThatWouldOverflowTheStack) {
 }
 
 TEST_F(GradleConfigTest, RefusesWhatItWouldDamageAndGivesTheLine) {
-    for (const std::string& script : {"a\n}\n"s, "a\n{\n}\n"s, "a\nb {\nc\n"s, "a\nb 'c\nd'\n"s, "a\n/* b\n"s,
-                                      "a\nb \"${c\n"s, "a\nb $/c/$\n"s, "a\nb\0c\n"s, "a\nb = /c{}\n"s}) {
+    for (const std::string& script :
+         {"a\n}\n"s, "a\n{\n}\n"s, "a\nb {\nc\n"s, "a\nb 'c\nd'\n"s, "a\n/* b\n"s, "a\nb \"${c\n"s, "a\nb $/c/$\n"s,
+          "a\nb\0c\n"s, "a\nb = /c{}\n"s, "a\r\nb 'c\r\nd'\r\n"s, "a\rb \"c\rd\"\r"s, "a\r\n\"${b\r\n"s,
+          "a '''\r\n''' 'b\r\n"s}) {
         EXPECT_THAT([&] { GradleConfig(Write("script", script)).Save(); }, Testing::RaisesWith("line 2:")) << script;
         EXPECT_EQ(Read("script"), script);
     }

@@ -130,12 +130,13 @@ private:
         Dialog<ReviveDialog>([](auto& dialog) { dialog.SetReviveCost(200); });
         Dialog<LevelCompleteDialog>([](auto& dialog) { dialog.SetStar(2); });
         Dialog<LevelFailedDialog>();
-        // The hero in these two wears what the player has put on.
+        // The hero in these wears what the player has put on.
         auto& skins = *Inject<ICharacterSkinManager>();
         for (const CharacterSkin skin : {CharacterSkin::Pilot, CharacterSkin::Dino}) {
             skins.SetOwned(skin, true);
             skins.SetCurrentSkin(skin);
             Dialog<ReviveDialog>([](auto& dialog) { dialog.SetReviveCost(300); }, Vantrel::EnumName(skin));
+            Dialog<LevelCompleteDialog>([](auto& dialog) { dialog.SetStar(3); }, Vantrel::EnumName(skin));
             Dialog<LevelFailedDialog>({}, Vantrel::EnumName(skin));
         }
         skins.SetCurrentSkin(CharacterSkin::Basic);

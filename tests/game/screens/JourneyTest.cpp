@@ -70,7 +70,7 @@ TEST_F(JourneyTest, AFirstRunLeadsToTheSecondLevelAndARestartKeepsItsWinnings) {
     EXPECT_EQ(Inject<ILevelService>()->GetStar(0), 3);
 }
 
-TEST_F(JourneyTest, AFailedLevelIsRevivedForGoldThenForAnAdAndAtLastRetried) {
+TEST_F(JourneyTest, AFailedLevelIsRevivedForGoldThenForAnAdAndAtLastRetriedAndWon) {
     AwaitNode("NextStep");
     Inject<ICharacterSkinManager>()->SetOwned(CharacterSkin::Pilot, true);
     Inject<ICharacterSkinManager>()->SetCurrentSkin(CharacterSkin::Pilot);
@@ -105,6 +105,13 @@ TEST_F(JourneyTest, AFailedLevelIsRevivedForGoldThenForAnAdAndAtLastRetried) {
     Press("Play");
     EXPECT_EQ(LevelNumber(), 1);
     EXPECT_EQ(Level().GetState(), LevelView::State::Playing);
+
+    Finish();
+    WatchAd();
+    // The first win past the tutorial asks for a rating.
+    Press("Close");
+    AwaitNode("Next");
+    EXPECT_EQ(OutfitUnder(Scene().FindBelow<LevelCompleteDialog>()->GetNode()), worn);
 }
 
 TEST_F(JourneyTest, RevivingBeforeTheBossWasHitResumesTheFight) {

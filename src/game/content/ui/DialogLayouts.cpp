@@ -151,8 +151,8 @@ void BuildRevive(Node& root) {
 
 void BuildLevelComplete(Node& root) {
     Node& panel = AddPanel(root, "LEVEL COMPLETE!", {1160, 720});
-    AddSunburst(panel, 500, {-290, 55});
-    AddImage(panel, "portraits/hero-cheer", Place::At({-290, 50}, {380, 420}));
+    AddSunburst(panel, 500, {-290, 40});
+    AddMannequin(panel, {-290, -150}, 225, CharacterRenderer::Face::Smile);
     Node& starRow = AddRect(panel, "WonStars");
     std::vector<Node*> stars = AddStars(starRow, 3, 170, {215, 150});
     Node& well = AddImage(panel, "ui/well", Place::At({215, -45}, {420, 130})).GetNode();

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <unistd.h>
 
 namespace Host {
@@ -22,10 +23,20 @@ TEST(Log, AStandardErrorThatRefusesLinesEndsNothingAndIsSaidOnce) {
                   1);
     }
     // With nobody listening, errors go to standard error.
-    EXPECT_NO_THROW(Log::Error("refused, and heard by nobody"));
+    {
+        const Testing::Unheard nobody;
+        EXPECT_NO_THROW(Log::Error("refused, and heard by nobody"));
+    }
     dup2(kept, STDERR_FILENO);
     close(kept);
     close(full);
+}
+
+TEST(Log, AnErrorLineThatNoWatchHearsFailsTheTest) {
+    EXPECT_NONFATAL_FAILURE(Log::Error("lost"), "Unexpected error line: lost");
+    Testing::LogWatch log;
+    Log::Error("heard");
+    EXPECT_EQ(log.TakeErrors("heard"), 1);
 }
 
 } // namespace

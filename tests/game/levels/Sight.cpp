@@ -221,7 +221,8 @@ private:
         _wasHidden.at(kind) = hidden.has_value();
     }
 
-    /// The ground under his feet where he next stands, or bounces off something.
+    /// The top half of the cell under his feet where he next stands, or bounces off something. His feet rest a
+    /// hair below the top of the ground, so the whole cell would be out of view on the map's bottom row.
     std::optional<Rect> LandingOf(int frame) const {
         for (std::size_t later = frame + 1; later < _moments.size(); ++later) {
             const Moment& then = _moments[later];
@@ -229,7 +230,7 @@ private:
                 return std::nullopt;
             }
             if (then.isGrounded || (_moments[later - 1].rise < 0 && then.rise > 0)) {
-                return Rect{then.feet.x - 0.5f, then.feet.y - 1, 1, 1};
+                return Rect{then.feet.x - 0.5f, then.feet.y - 0.5f, 1, 0.5f};
             }
         }
         return std::nullopt;

@@ -33,11 +33,17 @@ void FollowCamera::CenterOnTargets() {
 void FollowCamera::Move(float delta) {
     const Vector2 center = GetNode().LocalPosition().Xy();
     const std::optional<Vector2> aim = Aim();
-    const Vector2 low = aim ? *aim - _feel.slack : center;
-    const Vector2 high = aim ? *aim + _feel.slack : center;
+    // Off the ground the aim holds still by itself, and slack would let the ground slip out of view.
+    const Vector2 slack{_feel.slack.x, _ground ? 0 : _feel.slack.y};
+    const Vector2 low = aim ? *aim - slack : center;
+    const Vector2 high = aim ? *aim + slack : center;
     _goal = Confined({std::clamp(_goal.x, low.x, high.x), std::clamp(_goal.y, low.y, high.y)});
     const auto share = [delta](float lag) { return lag > 0 ? 1 - std::exp(-delta / lag) : 1; };
-    MoveTo(Confined(center + (_goal - center) * Vector2{share(_feel.lag.x), share(_feel.lag.y)}));
+    Vector2 next = center + (_goal - center) * Vector2{share(_feel.lag.x), share(_feel.lag.y)};
+    if (_ground) {
+        next.y = std::min(next.y, *_ground - _feel.footing + _camera.HalfHeight());
+    }
+    MoveTo(Confined(next));
 }
 
 void FollowCamera::Update(float delta) {
@@ -55,7 +61,18 @@ std::optional<Vector2> FollowCamera::Aim() const {
             ++count;
         }
     }
-    return count > 0 ? std::optional(sum / count + _feel.lead) : std::nullopt;
+    if (count == 0) {
+        return std::nullopt;
+    }
+    Vector2 middle = sum / count;
+    if (!_ground) {
+        return middle + _feel.lead;
+    }
+    if (middle.y < *_ground) {
+        return middle + _feel.lead - Vector2{0, _feel.drop};
+    }
+    return Vector2{middle.x + _feel.lead.x,
+                   std::max(*_ground + _feel.lead.y, middle.y + _feel.headroom - _camera.HalfHeight())};
 }
 
 Vector2 FollowCamera::Confined(Vector2 center) const {

@@ -26,6 +26,12 @@ public:
         Vector2 lead;
         /// How far a target may stray from that place before the camera goes after it.
         Vector2 slack;
+        /// While a target is off the ground, the view rises with it only to keep so many cells over it...
+        float headroom = 0;
+        /// ...and never so far that fewer cells of the ground that it left stay in view.
+        float footing = 0;
+        /// Cells that the view drops ahead of a target that falls below the ground it left.
+        float drop = 0;
     };
 
     FollowCamera(Camera& camera, const Feel& feel);
@@ -37,6 +43,8 @@ public:
     bool Follows(const Node& target) const;
     bool HasTargets() const { return !_targets.empty(); }
     void RemoveAllTargets() { _targets.clear(); }
+    /// The height of the ground that the targets left, while they are off it; nothing while they stand.
+    void SetGround(std::optional<float> height) { _ground = height; }
 
     /// The view stays inside them. Where it is too large for that, it keeps to their left and bottom.
     void SetBounds(const Rect& bounds) { _bounds = bounds; }
@@ -67,6 +75,7 @@ private:
     std::vector<Handle<Node>> _targets;
     std::vector<Handle<ICameraHook>> _hooks;
     std::optional<Rect> _bounds;
+    std::optional<float> _ground;
     Vector2 _goal;
     bool _isManual = false;
 };

@@ -38,9 +38,9 @@ public:
     explicit Character(View view) : _view(std::move(view)) {}
 
     void SetDirection(Vector2 direction);
-    Vector2 Velocity() const { return _view.body.Velocity(); }
+    Vector2 Velocity() const override { return _view.body.Velocity(); }
     void SetVelocity(Vector2 velocity) { _view.body.SetVelocity(velocity); }
-    bool IsGrounded() const { return _isGrounded; }
+    bool IsGrounded() const override { return _isGrounded; }
     /// For two seconds after a hit.
     bool IsStunning() const { return _isStunning; }
     bool IsInvincible() const { return _invincible; }

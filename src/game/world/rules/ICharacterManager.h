@@ -15,6 +15,9 @@ public:
     virtual void Smile() = 0;
     virtual BoosterType GunType() const = 0;
     virtual void SetGunType(BoosterType gun) = 0;
+    /// Cells a second.
+    virtual Vector2 Velocity() const = 0;
+    virtual bool IsGrounded() const = 0;
 };
 
 struct BoosterObserver {

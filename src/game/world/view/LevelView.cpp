@@ -14,6 +14,20 @@ namespace {
 
 constexpr float LeastCameraHeight = 12.5f;
 constexpr float BossDeathSeconds = 2;
+/// Cells of a fall onto ground that the view can show along with the hero and some sky over him.
+constexpr float FramedFall = 9;
+/// Seconds of his way through the air in which the view looks for where he comes down.
+constexpr float LookAhead = 1;
+
+/// The top of the highest wall or block in the column, below the height and within a framed fall of it.
+std::optional<float> GroundUnder(IMapManager& map, int x, float height) {
+    for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(height - FramedFall); --y) {
+        if (map.GetTile(x, y)) {
+            return static_cast<float>(y + 1);
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -126,6 +140,7 @@ void LevelView::OnFrame(float delta) {
         return;
     }
     EntityManager().ProcessUpdate(delta);
+    FrameHero();
     if (_state == State::Completing) {
         _completeTime -= delta;
         if (_completeTime <= 0) {
@@ -165,6 +180,29 @@ void LevelView::AimCamera() {
     _view.camera.SetBounds({0, 0, static_cast<float>(MapManager().Width()),
                             std::max(static_cast<float>(MapManager().Height()), LeastCameraHeight)});
     _view.camera.ResetSize();
+    _view.camera.SetGround(std::nullopt);
+    _groundHeight = CharacterManager().Position().y;
+}
+
+void LevelView::FrameHero() {
+    const ICharacter* hero = CharacterManager().GetCharacter();
+    if (!hero) {
+        return;
+    }
+    const Vector2 feet = hero->GetNode().Position().Xy();
+    if (hero->IsGrounded()) {
+        _groundHeight = feet.y;
+        _view.camera.SetGround(std::nullopt);
+        return;
+    }
+    // He may come down on lower ground than he left, under him or where he is heading.
+    const float ahead = hero->Velocity().x * LookAhead;
+    float ground = _groundHeight;
+    for (int x = Host::FloorToInt(feet.x + std::min(-0.5f, ahead - 0.5f));
+         x <= Host::FloorToInt(feet.x + std::max(0.5f, ahead + 0.5f)); ++x) {
+        ground = std::min(ground, GroundUnder(MapManager(), x, feet.y).value_or(ground));
+    }
+    _view.camera.SetGround(ground);
 }
 
 void LevelView::FillStock() {

@@ -76,6 +76,8 @@ private:
     void OnCompleted();
     void DestroyLevel();
     void AimCamera();
+    /// Keeps the ground that the hero jumped or fell from in view until he lands.
+    void FrameHero();
     void FillStock();
 
     View _view;
@@ -94,6 +96,8 @@ private:
     float _completeTime = 0;
     /// Added to the limit by revives after a time-out.
     float _extraTime = 0;
+    /// Where the hero last stood.
+    float _groundHeight = 0;
 };
 
 } // namespace App

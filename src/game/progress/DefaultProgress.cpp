@@ -1,5 +1,6 @@
 #include "game/progress/DefaultProgress.h"
 
+#include "game/common/Lookup.h"
 #include "host/core/Clock.h"
 #include "runtime/core/Saturate.h"
 
@@ -24,18 +25,27 @@ void KeepWithin(Vantrel::OrderedMap<Key, int>& counts, std::string_view record, 
     }
 }
 
+/// A function, as a configuration holds a map, which no constant can.
+constexpr auto SkinConfigs() {
+    using enum CharacterSkin;
+    return std::to_array<std::pair<CharacterSkin, SkinConfig>>({
+        {Basic, {}},
+        {WatchAdRed, {.maxTimeWatchAds = 1}},
+        {WatchAdBlue, {.maxTimeWatchAds = 3}},
+        {YellowHat, {.cost = 1500, .rewardCoinPercent = 0.05f}},
+        {Dino, {.cost = 3000, .rewardCoinPercent = 0.10f}},
+        {Pig, {.cost = 4500, .rewardCoinPercent = 0.15f}},
+        {Doremon, {.cost = 6000, .rewardCoinPercent = 0.20f}},
+        {Pilot, {.cost = 12000, .rewardCoinPercent = 0.25f}},
+    });
+}
+
+static_assert(IsOnePerValue(SkinConfigs(), NamesOf(CharacterSkin{}).size(),
+                            &std::pair<CharacterSkin, SkinConfig>::first),
+              "a configuration for each CharacterSkin, in its order");
+
 SkinConfig ConfigOf(CharacterSkin skin) {
-    const std::array<SkinConfig, 8> catalogue{{
-        {},
-        {.maxTimeWatchAds = 1},
-        {.maxTimeWatchAds = 3},
-        {.cost = 1500, .rewardCoinPercent = 0.05f},
-        {.cost = 3000, .rewardCoinPercent = 0.10f},
-        {.cost = 4500, .rewardCoinPercent = 0.15f},
-        {.cost = 6000, .rewardCoinPercent = 0.20f},
-        {.cost = 12000, .rewardCoinPercent = 0.25f},
-    }};
-    return catalogue.at(static_cast<std::size_t>(skin));
+    return SkinConfigs().at(static_cast<std::size_t>(skin)).second;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/common/Lookup.h"
 #include "game/content/ui/Kit.h"
 #include "game/content/ui/Layouts.h"
 #include "game/ui/shops/BoosterDialogs.h"
@@ -10,14 +11,27 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 namespace App::Content {
 namespace {
 
-/// By `CharacterSkin`.
-constexpr std::array Portraits{"basic", "red", "blue", "yellow-hat", "dino", "pig", "tinkerer", "pilot"};
+/// Under portraits, after "hero-".
+constexpr auto Portraits = std::to_array<std::pair<CharacterSkin, const char*>>({
+    {CharacterSkin::Basic, "basic"},
+    {CharacterSkin::WatchAdRed, "red"},
+    {CharacterSkin::WatchAdBlue, "blue"},
+    {CharacterSkin::YellowHat, "yellow-hat"},
+    {CharacterSkin::Dino, "dino"},
+    {CharacterSkin::Pig, "pig"},
+    {CharacterSkin::Doremon, "tinkerer"},
+    {CharacterSkin::Pilot, "pilot"},
+});
+static_assert(IsOnePerValue(Portraits, NamesOf(CharacterSkin{}).size(), &std::pair<CharacterSkin, const char*>::first),
+              "a portrait for each CharacterSkin, in its order");
 
 std::string PortraitOf(CharacterSkin skin) {
-    return fmt::format("portraits/hero-{}", Portraits.at(static_cast<std::size_t>(skin)));
+    return fmt::format("portraits/hero-{}", Portraits.at(static_cast<std::size_t>(skin)).second);
 }
 
 /// Cards of one size in rows, from the top left.
@@ -202,8 +216,7 @@ void BuildSkinShop(Node& root) {
                               .goldBar = AddGoldBar(panel, Anchor::Center, {-565, 305})};
     constexpr Grid Skins{4, 2, {264, 354}, {243, -21}};
     std::vector<SkinCell> cells;
-    for (std::size_t index = 0; index < Portraits.size(); ++index) {
-        const auto skin = static_cast<CharacterSkin>(index);
+    for (const CharacterSkin skin : Portraits | std::views::keys) {
         view.items.push_back(cells.emplace_back(panel, Skins, skin).Item());
         view.displayed.Add(skin, AddImage(stage, PortraitOf(skin), Place::At({0, 55}, {400, 440})).GetNode());
     }

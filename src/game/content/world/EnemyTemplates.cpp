@@ -22,8 +22,18 @@ constexpr auto Skeletons = std::to_array<std::pair<EnemySkin, const char*>>({
 static_assert(IsOnePerValue(Skeletons, EnemySkinCount, &std::pair<EnemySkin, const char*>::first),
               "a skeleton for each EnemySkin, in its order");
 
-/// By `BulletSkin`, under art/projectiles.
-constexpr std::array Projectiles{"blue", "red", "robot", "snake", "lily-flower", "penguin", "tree-laze"};
+/// Under art/projectiles.
+constexpr auto Projectiles = std::to_array<std::pair<BulletSkin, const char*>>({
+    {BulletSkin::Blue, "blue"},
+    {BulletSkin::Red, "red"},
+    {BulletSkin::Robot, "robot"},
+    {BulletSkin::Snake, "snake"},
+    {BulletSkin::LilyFlower, "lily-flower"},
+    {BulletSkin::Penguin, "penguin"},
+    {BulletSkin::TreeLaze, "tree-laze"},
+});
+static_assert(IsOnePerValue(Projectiles, BulletSkinCount, &std::pair<BulletSkin, const char*>::first),
+              "a picture for each BulletSkin, in its order");
 
 /// Hangs a sensor on each of the skeleton's boxes.
 void AddSensors(Node& layer, Host::Skeleton& skeleton) {
@@ -83,8 +93,8 @@ void BuildEnemy(Node& node) {
 void BuildZombieBullet(Node& node) {
     AddSensor(node, Layer::Hazard, Shape::Circle({}, 0.18f));
     Variants<BulletSkin> looks;
-    for (int skin = 0; const std::string name : Projectiles) {
-        looks.Add(static_cast<BulletSkin>(skin++), AddPicture(node, "projectiles/" + name, Depth::Hero).GetNode());
+    for (const auto& [skin, name] : Projectiles) {
+        looks.Add(skin, AddPicture(node, std::string("projectiles/") + name, Depth::Hero).GetNode());
     }
     node.Add<Vantrel::UpdateComponent>();
     node.Add<ZombieBullet>(node.Add<Host::Body>(BodyType::Dynamic), looks);

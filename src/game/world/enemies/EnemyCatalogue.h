@@ -22,6 +22,8 @@ enum class Death {
 
 enum class BulletSkin { Blue, Red, Robot, Snake, LilyFlower, Penguin, TreeLaze };
 
+constexpr int BulletSkinCount = 7;
+
 /// All that tells one kind of enemy from another.
 struct EnemyKind {
     struct Projectile {

@@ -24,6 +24,13 @@ constexpr int PixelsPerBand = 64 * 1024;
 constexpr int MostBands = 8;
 constexpr float LargestSide = 16384;
 
+/// SDL works out the CPU's features when it is first asked, into statics that it does not guard, and keeps what it
+/// found. Bands that ask at once can leave it sure that the CPU has no SSE2, and then it has no sample converters
+/// for the rest of the run and no sound loads. So the thread that starts the bands asks first, once.
+void LearnCpuFeatures() {
+    [[maybe_unused]] static const std::size_t alignment = SDL_SIMDGetAlignment();
+}
+
 Stream Reading(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose};
 }
@@ -100,6 +107,7 @@ Bitmap Bitmap::Rasterize(std::string_view svg, int width) {
         return RasterizeWhole(svg, width);
     }
 
+    LearnCpuFeatures();
     const auto firstRow = [rows, bands](int band) { return rows * band / bands; };
     const auto rasterizeBand = [=](int band) {
         return RasterizeBand(svg, width, scale, firstRow(band), firstRow(band + 1));

@@ -1,5 +1,6 @@
 #include "host/render/Bitmap.h"
 
+#include <SDL_audio.h>
 #include <gtest/gtest.h>
 
 namespace Host {
@@ -31,6 +32,14 @@ TEST(BitmapTest, APictureInBandsHasEveryRowInItsPlace) {
             ASSERT_EQ(bitmap.At(width / 2, row), Green) << width << " wide, row " << row;
         }
     }
+}
+
+// SDL learns the CPU's features when it is first asked, and keeps what it learnt, so only the first picture of a
+// process can spoil them. CTest runs each test in a process of its own, where this picture is the first.
+TEST(BitmapTest, APictureInBandsLeavesSdlAbleToConvertSound) {
+    Bitmap::Rasterize(Picture, 1000);
+    SDL_AudioCVT conversion;
+    EXPECT_GE(SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, 22050, AUDIO_F32SYS, 2, 44100), 0) << SDL_GetError();
 }
 
 } // namespace

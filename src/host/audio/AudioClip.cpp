@@ -10,22 +10,45 @@
 #include <SDL_mixer.h>
 
 namespace Host {
+namespace {
+
+/// Whether SDL can bring a clip of another rate and layout to the device's. It converts through floats, with
+/// converters that it chooses by the CPU's features. Without them, every clip that is not already in the device's
+/// rate and layout fails to load.
+bool ConvertsClips() {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    SDL_AudioCVT conversion;
+    return Mix_QuerySpec(&rate, &format, &channels) != 0 &&
+           SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, 22050, format, static_cast<Uint8>(channels), rate) >= 0;
+}
+
+} // namespace
 
 AudioDevice::~AudioDevice() {
     if (_isOpen) {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Close();
     }
 }
 
 void AudioDevice::Open() {
     _isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
-    if (_isOpen) {
-        Mix_AllocateChannels(24);
-    } else {
+    if (!_isOpen) {
         Log::Warning(std::string("Playing without sound: ") + SDL_GetError());
+    } else if (!ConvertsClips()) {
+        Log::Error(std::string("Playing without sound, since no clip would load: ") + SDL_GetError());
+        Close();
+        _isOpen = false;
+    } else {
+        Mix_AllocateChannels(24);
     }
+}
+
+void AudioDevice::Close() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::SetSuspended(bool isSuspended) const {

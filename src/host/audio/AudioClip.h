@@ -24,6 +24,8 @@ public:
     void SetSuspended(bool isSuspended) const;
 
 private:
+    void Close();
+
     bool _isOpen = false;
 };
 

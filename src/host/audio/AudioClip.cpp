@@ -84,9 +84,11 @@ Task<std::shared_ptr<AudioClip>> AudioClip::LoadAsync(std::string path) {
 AudioClip::AudioClip(std::string path, std::filesystem::path file) : _path(std::move(path)), _file(std::move(file)) {}
 
 Mix_Chunk* AudioClip::Decoded() {
-    if (!_decoded && Shared<AudioDevice>().IsOpen()) {
+    if (!_decoded && !_isUndecodable && Shared<AudioDevice>().IsOpen()) {
         Mix_Chunk* chunk = Mix_LoadWAV(_file.c_str());
         if (!chunk) {
+            // Said at the first play; the plays after it are silent.
+            _isUndecodable = true;
             throw FileError(_file.string(), SDL_GetError());
         }
         _decoded.reset(chunk, &Mix_FreeChunk);

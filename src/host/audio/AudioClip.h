@@ -39,13 +39,14 @@ public:
 
     const std::string& Path() const { return _path; }
     const std::filesystem::path& File() const { return _file; }
-    /// Null without a sound card.
+    /// Null without a sound card, or when the clip does not decode, which raises an error the first time only.
     Mix_Chunk* Decoded();
 
 private:
     std::string _path;
     std::filesystem::path _file;
     std::shared_ptr<Mix_Chunk> _decoded;
+    bool _isUndecodable = false;
 };
 
 } // namespace Host

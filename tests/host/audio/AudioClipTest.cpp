@@ -32,5 +32,23 @@ TEST(AudioClipTest, ABrokenSoundFailsAsItLoadsAndAGoodOneIsDecodedWhenItPlays) {
     EXPECT_THROW(broken.Result(), FileError);
 }
 
+TEST(AudioClipTest, ASoundThatNoLongerDecodesSaysSoAtItsFirstPlayOnly) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const Testing::TemporaryFolder folder;
+    create_directories(folder.Path() / "audio");
+    copy_file(Options::FindAssets() / "settings.json", folder.Path() / "settings.json");
+    copy_file(Options::FindAssets() / "audio" / "48.jump.ogg", folder.Path() / "audio" / "Jump.ogg");
+    Pilot pilot({}, {.assets = folder.Path(), .isHeadless = true});
+    Shared<AudioDevice>().Open();
+    ASSERT_TRUE(Shared<AudioDevice>().IsOpen());
+    const Task<std::shared_ptr<AudioClip>> load = AudioClip::LoadAsync("Audio/Jump");
+    pilot.RunFrames();
+    ASSERT_TRUE(load.IsDone());
+
+    ReplaceFile(folder.Path() / "audio" / "Jump.ogg", "OggS, and then nothing that plays");
+    EXPECT_THROW(load.Result()->Decoded(), FileError);
+    EXPECT_EQ(load.Result()->Decoded(), nullptr);
+}
+
 } // namespace
 } // namespace Host

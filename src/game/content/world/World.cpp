@@ -76,7 +76,7 @@ LevelView& AddLevelView(Node& parent) {
     auto& camera = cameraNode.Add<Host::FollowCamera>(
         cameraNode.Add<Host::Camera>(ViewHeight / 2),
         Host::FollowCamera::Feel{
-            .lag = {0.12f, 0.16f}, .lead = {2, 3}, .slack = {0.4f, 1.8f}, .headroom = 3, .footing = 2, .drop = 2});
+            .lag = {0.12f, 0.16f}, .lead = {2, 3}, .slack = {0.4f, 1.8f}, .headroom = 4, .footing = 2, .drop = 2});
     return parent.AddChild("Level").Add<LevelView>(
         LevelView::View{.configManager = std::make_shared<DefaultConfigManager>(MinTimeStep, MaxTimeStep, true),
                         .entityCreator = CreateEntityFactory(),

@@ -21,6 +21,10 @@ constexpr Place SwapPad = Place::At(Anchor::BottomRight, {-545, 90}, {130, 130})
 constexpr Place ProgressBar = Place::At(Anchor::Bottom, {-30, 50}, {560, 36});
 /// Of the controls and the bars along the bottom, which lie over the ground: what walks behind them shows through.
 constexpr float SeeThrough = 0.5f;
+/// Of a bar, or a control's badge, that has a picture over it.
+constexpr float SeeThroughUnder = 0.35f;
+/// Of a picture over a see-through pad, bar or badge: the two together still let the world show through.
+constexpr float SeeThroughOver = 0.42f;
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     image.SetColor(image.GetColor().WithAlpha(opacity));
@@ -34,7 +38,7 @@ std::pair<Image&, BoosterIcon> AddPadFace(Node& pad, std::string_view icon) {
     if (!icon.empty()) {
         face.image.SetSprite(Host::Sprite(fmt::format("icons/{}", icon)));
     }
-    SeenThrough(face.image);
+    SeenThrough(face.image, SeeThroughOver);
     return {background, face};
 }
 
@@ -42,22 +46,27 @@ ButtonController& AddPad(Node& hud, std::string name, ButtonControllerType type,
                          std::string_view icon = {}) {
     Node& pad = AddRect(hud, std::move(name), place);
     const auto [background, face] = AddPadFace(pad, icon);
-    Node& badge = AddImage(pad, "ui/tag", Place::At(Anchor::TopRight, {-36, -22}, {92, 50})).GetNode();
-    const ButtonController::View view{pad.Add<Host::EventTrigger>(), background, face, badge,
-                                      AddBulletCounter(badge, Place::At({}, {76, 46}))};
+    Node& badge =
+        SeenThrough(AddImage(pad, "ui/tag", Place::At(Anchor::TopRight, {-36, -22}, {92, 50})), SeeThroughUnder)
+            .GetNode();
+    const BulletCounter bullets = AddBulletCounter(badge, Place::At({}, {76, 46}));
+    bullets.text.SetColor(bullets.text.GetColor().WithAlpha(SeeThroughOver));
+    SeenThrough(bullets.unlimitedLayer.Get<Image>(), SeeThroughOver);
+    const ButtonController::View view{pad.Add<Host::EventTrigger>(), background, face, badge, bullets};
     return pad.Add<ButtonController>(type, view, type == ButtonControllerType::Fire);
 }
 
-GunFace AddGunFace(Node& button, float opacity = 1) {
+GunFace AddGunFace(Node& button, float opacity = 1, float iconOpacity = 1) {
     Node& enabled = SeenThrough(AddImage(button, "ui/round-blue", Place::Fill()), opacity).GetNode();
     Node& disabled = SeenThrough(AddImage(button, "ui/round-grey", Place::Fill()), opacity).GetNode();
-    return {AddBoosterIcon(button, Place::Fill({18, 18}, {0, 5})), enabled, disabled, opacity};
+    return {AddBoosterIcon(button, Place::Fill({18, 18}, {0, 5})), enabled, disabled, iconOpacity};
 }
 
 SelectGunV2Button& AddSwapButton(Node& hud, IBoosterManager& stock) {
     Button& button = AddPictureButton(hud, "SwapGun", {}, SwapPad);
-    auto& swap = button.GetNode().Add<SelectGunV2Button>(AddGunFace(button.GetNode(), SeeThrough), stock);
-    SeenThrough(AddIcon(button.GetNode(), "swap", 52, {-14, -14}, Anchor::TopRight));
+    auto& swap =
+        button.GetNode().Add<SelectGunV2Button>(AddGunFace(button.GetNode(), SeeThroughUnder, SeeThroughOver), stock);
+    SeenThrough(AddIcon(button.GetNode(), "swap", 52, {-14, -14}, Anchor::TopRight), SeeThroughOver);
     Wire(button, swap, &SelectGunV2Button::OnPressed);
     return swap;
 }
@@ -72,9 +81,9 @@ BuyGunButton AddBuyGunButton(Node& hud) {
 }
 
 BossStats& AddBossStats(Node& hud) {
-    Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar)).GetNode();
-    Image& health =
-        SeenThrough(AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}));
+    Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughUnder).GetNode();
+    Image& health = SeenThrough(
+        AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}), SeeThroughOver);
     BossStats::View view{.avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-45, 24}, {130, 130})).Add<Image>(),
                          .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
                          .healthBar = health.GetNode()};
@@ -87,10 +96,11 @@ BossStats& AddBossStats(Node& hud) {
 
 LevelHud& AddHud(Node& hud, LevelView& level) {
     using enum ButtonControllerType;
-    Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-515, -62}, {}));
-    Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar)).GetNode();
-    Image& travelled = SeenThrough(AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft));
-    SeenThrough(AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right));
+    Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-458, -62}, {}));
+    Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughUnder).GetNode();
+    Image& travelled =
+        SeenThrough(AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft), SeeThroughOver);
+    SeenThrough(AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right), SeeThroughOver);
     LevelHud::View view{
         .leftButton = AddPad(hud, "Left", Left, LeftPad, "left"),
         .rightButton = AddPad(hud, "Right", Right, RightPad, "right"),
@@ -99,11 +109,11 @@ LevelHud& AddHud(Node& hud, LevelView& level) {
         .shieldButton = AddPad(hud, "Shield", Shield, ShieldPad, "shield"),
         .buyGunButton = AddBuyGunButton(hud),
         .selectGunButton = AddSwapButton(hud, level.CharacterManager().BoosterManager()),
-        .healthText = AddCounter(hud, "heart", Place::At(Anchor::TopLeft, {125, -62}, {160, 70})),
-        .timerText = AddCounter(hud, "clock", Place::At(Anchor::TopRight, {-260, -62}, {190, 70})),
-        .scoreText = AddLabel(hud, "", Outlined(36), Place::At(Anchor::TopRight, {-600, -165}, {170, 96})),
-        .countEnemyDieTxt = AddCounter(hud, "skull", Place::At(Anchor::TopRight, {-400, -165}, {160, 70})),
-        .starsLayer = AddStars(stars, 3, 72),
+        .healthText = AddCounter(hud, "heart", Place::At(Anchor::TopLeft, {110, -62}, {150, 70})),
+        .timerText = AddCounter(hud, "clock", Place::At(Anchor::TopRight, {-250, -62}, {180, 70})),
+        .scoreText = AddLabel(hud, "", Outlined(34), Place::At(Anchor::TopRight, {-525, -178}, {130, 90})),
+        .countEnemyDieTxt = AddCounter(hud, "skull", Place::At(Anchor::TopRight, {-375, -178}, {150, 70})),
+        .starsLayer = AddStars(stars, 3, 62),
         .bossStats = AddBossStats(hud),
         .collectStarsLayer = stars,
         .barDistance = distance,
@@ -116,7 +126,7 @@ LevelHud& AddHud(Node& hud, LevelView& level) {
 RewardAdItem AddRewardAdItem(Node& hud, int slot) {
     Button& button =
         AddPictureButton(hud, fmt::format("Gift{}", slot), "ui/round-amber",
-                         Place::At(Anchor::TopLeft, {80 + 128 * static_cast<float>(slot), -175}, {110, 110}));
+                         Place::At(Anchor::TopLeft, {70 + 120 * static_cast<float>(slot), -178}, {110, 110}));
     Node& node = button.GetNode();
     const BoosterIcon icon = AddBoosterIcon(node, Place::Fill({18, 18}, {0, 5}));
     AddIcon(node, "video-ad", 46, {-12, -12}, Anchor::TopRight);
@@ -176,7 +186,7 @@ void BuildLevel(Node& scene) {
 
     Node& hudNode = AddSafeArea(canvas, "Hud");
     LevelHud& hud = AddHud(hudNode, level);
-    GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {400, -62});
+    GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {350, -62});
     Button& pause = AddRoundButton(hudNode, "Pause", Tone::Blue, "pause", {-78, -68}, Anchor::TopRight, 110);
     std::vector<RewardAdItem> gifts{AddRewardAdItem(hudNode, 0), AddRewardAdItem(hudNode, 1)};
     auto& gunGift =

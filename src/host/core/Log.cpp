@@ -1,5 +1,7 @@
 #include "host/core/Log.h"
 
+#include "host/core/StackTrace.h"
+
 #include <fmt/core.h>
 
 #include <cerrno>
@@ -62,12 +64,13 @@ void Log::Echo(std::string_view line) noexcept {
 }
 
 void Log::Uncaught(const std::exception_ptr& error) {
+    // The trace names the callers of the one who caught it, which the crash report keeps.
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
-        Error(fmt::format("{}{}", UncaughtPrefix, known.what()));
+        Error(fmt::format("{}{}{}", UncaughtPrefix, known.what(), StackTrace()));
     } catch (...) {
-        Error(fmt::format("{}of an unknown kind", UncaughtPrefix));
+        Error(fmt::format("{}of an unknown kind{}", UncaughtPrefix, StackTrace()));
     }
 }
 

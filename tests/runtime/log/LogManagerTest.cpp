@@ -37,6 +37,10 @@ TEST(LogManagerTest, LinesNameTheirPlaceAndWaitForTheStart) {
     EXPECT_THAT(harness.Lines().back(), HasSubstr("here\n  at "));
 }
 
+[[gnu::noinline]] void PressTheBrokenButton() {
+    Host::Guarded([] { throw Host::Error("boom"); });
+}
+
 TEST(LogManagerTest, TheLatestLinesGoWithAnUncaughtError) {
     Testing::Harness harness;
     const auto log = FirebaseLogManager::Builder{}.Build();
@@ -44,11 +48,14 @@ TEST(LogManagerTest, TheLatestLinesGoWithAnUncaughtError) {
     for (int step = 0; step < 100; ++step) {
         log->Log("step " + std::to_string(step) + ".");
     }
-    Host::Guarded([] { throw Host::Error("boom"); });
+    PressTheBrokenButton();
     EXPECT_EQ(harness.TakeErrors("boom"), 1);
     const std::string report = Host::ReadFile(harness.DataFolder() / "crashes.log");
     EXPECT_THAT(report, testing::AllOf(HasSubstr(" fatal Uncaught error: boom"), HasSubstr("step 99."),
                                        Not(HasSubstr("step 0."))));
+    // The trace names the function that caught it, and the line that called the one that failed.
+    EXPECT_THAT(report,
+                HasSubstr("\n  at Vantrel::(anonymous namespace)::PressTheBrokenButton() (LogManagerTest.cpp:"));
 }
 
 } // namespace

@@ -75,7 +75,7 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
 fs::path Options::FindAssets() {
     std::error_code error;
     const fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    const fs::path installed = folder.parent_path() / "share/brasswick/assets";
+    const fs::path installed = (folder / BRASSWICK_INSTALLED_ASSETS).lexically_normal();
     // The build leaves a link of this name beside its programs.
     return fs::is_directory(installed, error) ? installed : folder / "assets";
 }

@@ -38,6 +38,11 @@ if(BRASSWICK_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(BRASSWICK_SANITIZE_THREADS)
+    add_compile_options(-fsanitize=thread)
+    add_link_options(-fsanitize=thread)
+endif()
+
 if(BRASSWICK_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()

@@ -1,5 +1,6 @@
 #include "routes/Search.h"
 
+#include "game/levels/Slack.h"
 #include "routes/Forked.h"
 
 namespace Routes {
@@ -21,6 +22,11 @@ constexpr float GoodPace = 0.3f;
 constexpr int TrialsInARound = 12;
 /// He may bounce on a boss for a long time without landing.
 constexpr int LongestBossMove = 24;
+/// Mistimed copies of a move that must do as well as it.
+constexpr int SteadyTries = 4;
+/// Cells from where the move itself ends.
+constexpr float SteadyReach = 1;
+constexpr float SettlingSeconds = 1;
 
 bool IsStanding(const App::Character& hero) {
     return hero.IsGrounded() && std::abs(hero.Velocity().y) < 0.1f;
@@ -51,7 +57,7 @@ std::optional<Route> Search::Run(int mostTrials) {
             const Move move =
                 Move::Draw(_random, from.trials > TrialsInARound / 2 && _random() % 2 ? -from.heading : from.heading);
             const Outcome outcome = Forked([&] { return Try(move); });
-            if (outcome.kind == Outcome::Kind::Useless) {
+            if (outcome.kind == Outcome::Kind::Useless || !IsSteady(outcome)) {
                 continue;
             }
             Route route = from.route;
@@ -133,6 +139,32 @@ Search::Outcome Search::Try(const Move& move) {
         }
     }
     return outcome;
+}
+
+bool Search::IsSteady(const Outcome& outcome) {
+    const std::span<const Beat> beats = std::span(outcome.beats).first(static_cast<std::size_t>(outcome.length));
+    for (int trial = 0; trial < SteadyTries; ++trial) {
+        const std::vector<Beat> frames = Jittered(beats, {.seed = _random()});
+        const bool holds = Forked([&] {
+            for (const Beat keys : frames) {
+                keys.SetKeys();
+                _rig->RunFrames();
+                if (IsHurt(*_rig)) {
+                    return false;
+                }
+            }
+            if (outcome.kind == Outcome::Kind::Won || Boss()) {
+                return outcome.kind != Outcome::Kind::Won || IsWon(*_rig);
+            }
+            Beat{}.SetKeys();
+            return _rig->RunUntil([&] { return IsHurt(*_rig) || IsStanding(*_rig->Hero()); }, SettlingSeconds) &&
+                   !IsHurt(*_rig) && (_rig->HeroPosition() - outcome.position).Length() < SteadyReach;
+        });
+        if (!holds) {
+            return false;
+        }
+    }
+    return true;
 }
 
 const App::Enemy* Search::Boss() const {

@@ -51,6 +51,8 @@ private:
     bool LiesAhead(const Testing::Route& route) const;
     void GoTo(const Testing::Route& route);
     Outcome Try(const Move& move);
+    /// Whether the move is as good with its jumps and shots mistimed, as a player's are.
+    bool IsSteady(const Outcome& outcome);
     const App::Enemy* Boss() const;
     std::optional<float> Distance() const;
 

@@ -2,6 +2,7 @@
 #include "game/common/Lookup.h"
 #include "game/content/world/World.h"
 #include "game/levels/Route.h"
+#include "game/levels/Slack.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,11 @@ TEST_P(LevelTest, IsWonUnhurtInGoodTimeWithEverythingInIt) {
 TEST_P(LevelTest, HoldsTheBossThatTheWorldMapShows) {
     const LevelRig rig(GetParam() - 1);
     EXPECT_EQ(rig.View().EnemyManager().BossSkin(), Lookup(Constant::BOSS_AT_LEVEL, GetParam() - 1));
+}
+
+TEST_P(LevelTest, IsStillWonWithTheJumpsAndShotsMistimed) {
+    EXPECT_GE(CountWins(GetParam(), SlackTries), LeastWins(GetParam()))
+        << "of " << SlackTries << "; docs/levels.md tells how to find a route";
 }
 
 struct DemandingLevelTest : LevelTest {};

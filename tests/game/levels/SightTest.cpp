@@ -18,6 +18,19 @@ struct Ceiling {
 /// seconds: a marsh of low islets, and a cave under a low roof.
 constexpr std::array Ceilings{Ceiling{14, {47, 95, 31}}, Ceiling{18, {57, 14, 0}}};
 
+/// Of the lower half of the screen: the figures on the badges and the boss's name.
+constexpr float MostOpaqueShare = 0.01f;
+
+TEST(HudCoverTest, TheControlsAndBarsAlongTheBottomLetTheWorldShowThrough) {
+    for (const ScreenShape& shape : ScreenShapes) {
+        for (const bool hasBoss : {false, true}) {
+            const HudCover cover(shape, hasBoss);
+            const Host::Rect lowerHalf{0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height) / 2};
+            EXPECT_LE(cover.HiddenShare(lowerHalf), MostOpaqueShare) << shape.name << (hasBoss ? " with a boss" : "");
+        }
+    }
+}
+
 struct SightTest : testing::TestWithParam<std::tuple<std::size_t, std::size_t>> {};
 
 TEST_P(SightTest, HidesNoMoreNearTheHeroThanTheLayoutAllows) {

@@ -24,7 +24,9 @@ constexpr float SeeThrough = 0.5f;
 /// Of a bar, or a control's badge, that has a picture over it.
 constexpr float SeeThroughUnder = 0.35f;
 /// Of a picture over a see-through pad, bar or badge: the two together still let the world show through.
-constexpr float SeeThroughOver = 0.42f;
+constexpr float SeeThroughOver = 0.4f;
+/// Of a picture along the bottom that has only the world behind it.
+constexpr float SeeThroughAlone = 0.6f;
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     image.SetColor(image.GetColor().WithAlpha(opacity));
@@ -47,10 +49,8 @@ ButtonController& AddPad(Node& hud, std::string name, ButtonControllerType type,
     Node& pad = AddRect(hud, std::move(name), place);
     const auto [background, face] = AddPadFace(pad, icon);
     Node& badge =
-        SeenThrough(AddImage(pad, "ui/tag", Place::At(Anchor::TopRight, {-36, -22}, {92, 50})), SeeThroughUnder)
-            .GetNode();
+        SeenThrough(AddImage(pad, "ui/tag", Place::At(Anchor::Top, {0, 30}, {92, 50})), SeeThroughUnder).GetNode();
     const BulletCounter bullets = AddBulletCounter(badge, Place::At({}, {76, 46}));
-    bullets.text.SetColor(bullets.text.GetColor().WithAlpha(SeeThroughOver));
     SeenThrough(bullets.unlimitedLayer.Get<Image>(), SeeThroughOver);
     const ButtonController::View view{pad.Add<Host::EventTrigger>(), background, face, badge, bullets};
     return pad.Add<ButtonController>(type, view, type == ButtonControllerType::Fire);
@@ -84,7 +84,8 @@ BossStats& AddBossStats(Node& hud) {
     Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughUnder).GetNode();
     Image& health = SeenThrough(
         AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}), SeeThroughOver);
-    BossStats::View view{.avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-45, 24}, {130, 130})).Add<Image>(),
+    Image& avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-80, 24}, {130, 130})).Add<Image>();
+    BossStats::View view{.avatar = SeenThrough(avatar, SeeThroughAlone),
                          .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
                          .healthBar = health.GetNode()};
     for (const BossCard& card : BossCards) {

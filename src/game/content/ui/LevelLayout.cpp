@@ -21,10 +21,13 @@ constexpr Place SwapPad = Place::At(Anchor::BottomRight, {-545, 90}, {130, 130})
 constexpr Place ProgressBar = Place::At(Anchor::Bottom, {-30, 50}, {560, 36});
 /// Of the controls and the bars along the bottom, which lie over the ground: what walks behind them shows through.
 constexpr float SeeThrough = 0.5f;
-/// Of a bar, or a control's badge, that has a picture over it.
+/// Of a control's badge, or a button's face, that has a picture over it.
 constexpr float SeeThroughUnder = 0.35f;
-/// Of a picture over a see-through pad, bar or badge: the two together still let the world show through.
+/// Of a picture over a see-through pad, face or badge: the two together still let the world show through.
 constexpr float SeeThroughOver = 0.4f;
+/// Of a bar's back, and of what fills it: the fill is what a player reads.
+constexpr float SeeThroughBar = 0.22f;
+constexpr float SeeThroughFill = 0.5f;
 /// Of a picture along the bottom that has only the world behind it.
 constexpr float SeeThroughAlone = 0.6f;
 
@@ -81,9 +84,9 @@ BuyGunButton AddBuyGunButton(Node& hud) {
 }
 
 BossStats& AddBossStats(Node& hud) {
-    Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughUnder).GetNode();
+    Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughBar).GetNode();
     Image& health = SeenThrough(
-        AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}), SeeThroughOver);
+        AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}), SeeThroughFill);
     Image& avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-80, 24}, {130, 130})).Add<Image>();
     BossStats::View view{.avatar = SeenThrough(avatar, SeeThroughAlone),
                          .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
@@ -98,10 +101,10 @@ BossStats& AddBossStats(Node& hud) {
 LevelHud& AddHud(Node& hud, LevelView& level) {
     using enum ButtonControllerType;
     Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-458, -62}, {}));
-    Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughUnder).GetNode();
+    Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughBar).GetNode();
     Image& travelled =
-        SeenThrough(AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft), SeeThroughOver);
-    SeenThrough(AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right), SeeThroughOver);
+        SeenThrough(AddImage(distance, "ui/bar-fill", Place::Fill(), Image::Fit::FillFromLeft), SeeThroughFill);
+    SeenThrough(AddIcon(distance, "trophy", 70, {10, 6}, Anchor::Right), SeeThroughFill);
     LevelHud::View view{
         .leftButton = AddPad(hud, "Left", Left, LeftPad, "left"),
         .rightButton = AddPad(hud, "Right", Right, RightPad, "right"),

@@ -3,9 +3,12 @@
 #include "game/content/world/World.h"
 #include "game/levels/Route.h"
 #include "game/levels/Slack.h"
+#include "game/world/objects/Scenery.h"
 #include "support/LogWatch.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
 
 namespace App {
 namespace {
@@ -41,6 +44,25 @@ TEST_P(LevelTest, IsWonUnhurtInGoodTimeWithEverythingInIt) {
 TEST_P(LevelTest, HoldsTheBossThatTheWorldMapShows) {
     const LevelRig rig(GetParam() - 1);
     EXPECT_EQ(rig.View().EnemyManager().BossSkin(), Lookup(Constant::BOSS_AT_LEVEL, GetParam() - 1));
+}
+
+/// Water tells a pit from a dip with ground out of view. It goes in the two lowest rows, wherever the bottom row
+/// holds no ground.
+TEST_P(LevelTest, HasWaterAtTheBottomOfEveryPit) {
+    const LevelRig rig(GetParam() - 1);
+    std::set<std::pair<int, int>> water;
+    for (const Water* cell : rig.All<Water>()) {
+        const Vector3 position = cell->GetNode().Position();
+        water.emplace(static_cast<int>(std::floor(position.x)), static_cast<int>(std::lround(position.y)));
+    }
+    const IMapManager& map = rig.View().MapManager();
+    std::vector<int> dry;
+    for (int x = 0; x < map.Width(); ++x) {
+        if (!map.GetTile(x, 0) && !(water.contains({x, 0}) && water.contains({x, 1}))) {
+            dry.push_back(x);
+        }
+    }
+    EXPECT_THAT(dry, testing::IsEmpty()) << "columns of a pit without water";
 }
 
 TEST_P(LevelTest, IsStillWonWithTheJumpsAndShotsMistimed) {

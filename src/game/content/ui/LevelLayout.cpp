@@ -28,7 +28,7 @@ constexpr float SeeThroughOver = 0.4f;
 /// Of a bar's back, and of what fills it: the fill is what a player reads.
 constexpr float SeeThroughBar = 0.22f;
 constexpr float SeeThroughFill = 0.5f;
-/// Of a picture along the bottom that has only the world behind it.
+/// Of a picture over the world that only marks a place, or that stands beside what is to be read.
 constexpr float SeeThroughAlone = 0.6f;
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
@@ -123,6 +123,10 @@ LevelHud& AddHud(Node& hud, LevelView& level) {
         .barDistance = distance,
         .fillDistance = travelled};
     ShowFirst(view.starsLayer, 0);
+    // An empty slot only holds the place of a star to come.
+    for (Node* star : view.starsLayer) {
+        SeenThrough(star->Parent()->Get<Image>(), SeeThroughAlone);
+    }
     view.shieldButton.GetNode().SetActive(false);
     return hud.Add<LevelHud>(std::move(view), level);
 }

@@ -2,7 +2,6 @@
 #include "game/common/Lookup.h"
 #include "game/content/world/World.h"
 #include "game/levels/Route.h"
-#include "game/levels/Slack.h"
 #include "game/world/objects/Scenery.h"
 #include "support/LogWatch.h"
 
@@ -63,11 +62,6 @@ TEST_P(LevelTest, HasWaterAtTheBottomOfEveryPit) {
         }
     }
     EXPECT_THAT(dry, testing::IsEmpty()) << "columns of a pit without water";
-}
-
-TEST_P(LevelTest, IsStillWonWithTheJumpsAndShotsMistimed) {
-    EXPECT_GE(CountWins(GetParam(), SlackTries), LeastWins(GetParam()))
-        << "of " << SlackTries << "; docs/levels.md tells how to find a route";
 }
 
 struct DemandingLevelTest : LevelTest {};

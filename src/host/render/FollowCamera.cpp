@@ -1,6 +1,29 @@
 #include "host/render/FollowCamera.h"
 
 namespace Host {
+namespace {
+
+struct Span {
+    float low;
+    float high;
+};
+
+struct Keep {
+    float middle;
+    float reach;
+};
+
+/// Along one axis, a middle of the view moved toward those that show the span to within the reach of their middle,
+/// and no further than keeps the targets within the reach of theirs.
+float Lean(float aim, Span sight, float sightReach, Keep targets) {
+    const float low = sight.high - sightReach;
+    const float high = sight.low + sightReach;
+    const float shown = low <= high ? std::clamp(aim, low, high) : (sight.low + sight.high) / 2;
+    const float kept = std::clamp(shown, targets.middle - targets.reach, targets.middle + targets.reach);
+    return shown > aim ? std::max(aim, kept) : std::min(aim, kept);
+}
+
+} // namespace
 
 FollowCamera::FollowCamera(Camera& camera, const Feel& feel)
     : _camera(camera), _feel(feel), _startHalfHeight(camera.HalfHeight()) {}
@@ -64,7 +87,11 @@ std::optional<Vector2> FollowCamera::Aim() const {
     if (count == 0) {
         return std::nullopt;
     }
-    Vector2 middle = sum / count;
+    const Vector2 middle = sum / count;
+    return _sight ? Sighted(Led(middle), middle) : Led(middle);
+}
+
+Vector2 FollowCamera::Led(Vector2 middle) const {
     if (!_ground) {
         return middle + _feel.lead;
     }
@@ -73,6 +100,14 @@ std::optional<Vector2> FollowCamera::Aim() const {
     }
     return Vector2{middle.x + _feel.lead.x,
                    std::max(*_ground + _feel.lead.y, middle.y + _feel.headroom - _camera.HalfHeight())};
+}
+
+Vector2 FollowCamera::Sighted(Vector2 aim, Vector2 middle) const {
+    const Vector2 half = _camera.View().Size() / 2;
+    const Vector2 sightReach = half - Vector2{_feel.sightMargin, _feel.sightMargin};
+    const Vector2 targetReach = half - _feel.targetMargin;
+    return {Lean(aim.x, {_sight->x, _sight->Max().x}, sightReach.x, {middle.x, targetReach.x}),
+            Lean(aim.y, {_sight->y, _sight->Max().y}, sightReach.y, {middle.y, targetReach.y})};
 }
 
 Vector2 FollowCamera::Confined(Vector2 center) const {

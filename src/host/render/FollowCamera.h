@@ -32,6 +32,10 @@ public:
         float footing = 0;
         /// Cells that the view drops ahead of a target that falls below the ground it left.
         float drop = 0;
+        /// Cells that the view keeps around the box of `SetSight`...
+        float sightMargin = 0;
+        /// ...as long as it keeps so many around the targets, sideways and upright.
+        Vector2 targetMargin;
     };
 
     FollowCamera(Camera& camera, const Feel& feel);
@@ -45,6 +49,8 @@ public:
     void RemoveAllTargets() { _targets.clear(); }
     /// The height of the ground that the targets left, while they are off it; nothing while they stand.
     void SetGround(std::optional<float> height) { _ground = height; }
+    /// A box that the view leans over to take in as well, short of losing the targets; nothing for none.
+    void SetSight(std::optional<Rect> box) { _sight = box; }
 
     /// The view stays inside them. Where it is too large for that, it keeps to their left and bottom.
     void SetBounds(const Rect& bounds) { _bounds = bounds; }
@@ -66,6 +72,10 @@ public:
 
 private:
     std::optional<Vector2> Aim() const;
+    /// Where the view goes after the middle of the targets...
+    Vector2 Led(Vector2 middle) const;
+    /// ...and then over toward the sight.
+    Vector2 Sighted(Vector2 aim, Vector2 middle) const;
     Vector2 Confined(Vector2 center) const;
     void MoveTo(Vector2 center);
 
@@ -76,6 +86,7 @@ private:
     std::vector<Handle<ICameraHook>> _hooks;
     std::optional<Rect> _bounds;
     std::optional<float> _ground;
+    std::optional<Rect> _sight;
     Vector2 _goal;
     bool _isManual = false;
 };

@@ -38,5 +38,32 @@ TEST(FollowCameraTest, OffTheGroundTheViewKeepsSkyOverTheTargetAndTheGroundUnder
     EXPECT_FLOAT_EQ(eye.Position().y, 7);
 }
 
+TEST(FollowCameraTest, LeansOverToShowTheSightAsFarAsTheTargetStaysWellInView) {
+    Testing::Harness app;
+    app.Resize(800, 400);
+    Node& eye = app.Scene().AddChild();
+    // A view 10 by 5 that follows at once, and keeps a cell around the sight and two around the target.
+    auto& camera = eye.Add<FollowCamera>(eye.Add<Camera>(2.5f),
+                                         FollowCamera::Feel{.lag = {}, .sightMargin = 1, .targetMargin = {2, 2}});
+    Node& target = app.Scene().AddChild("Target");
+    camera.AddTarget(target);
+    struct Case {
+        std::optional<Rect> sight;
+        Vector2 middle;
+    };
+    for (const auto& [sight, middle] : {
+             Case{std::nullopt, {0, 0}}, Case{Rect{1, -0.5f, 1, 1}, {0, 0}}, // in view already
+             Case{Rect{5, -0.5f, 1, 1}, {2, 0}},                             // its far side a cell inside the view
+             Case{Rect{-7, -0.5f, 1, 1}, {-3, 0}}, // to the left, as far as the target keeps two cells
+             Case{Rect{9, -0.5f, 1, 1}, {3, 0}},   // too far, and the target keeps two cells
+             Case{Rect{0, 2, 1, 1}, {0, 0.5f}},    // above
+         }) {
+        camera.SetSight(sight);
+        camera.Move(0.02f);
+        EXPECT_FLOAT_EQ(eye.Position().x, middle.x) << (sight ? sight->x : 0);
+        EXPECT_FLOAT_EQ(eye.Position().y, middle.y) << (sight ? sight->y : 0);
+    }
+}
+
 } // namespace
 } // namespace Host

@@ -35,8 +35,9 @@ constexpr auto Projectiles = std::to_array<std::pair<BulletSkin, const char*>>({
 static_assert(IsOnePerValue(Projectiles, BulletSkinCount, &std::pair<BulletSkin, const char*>::first),
               "a picture for each BulletSkin, in its order");
 
-/// Hangs a sensor on each of the skeleton's boxes.
-void AddSensors(Node& layer, Host::Skeleton& skeleton) {
+/// Hangs a sensor on each of the skeleton's boxes, and gives back that of the box `body`.
+const Host::Collider& AddSensors(Node& layer, Host::Skeleton& skeleton) {
+    const Host::Collider* body = nullptr;
     for (const Host::SkeletonData::Box& box : skeleton.Data().boxes) {
         const auto isKeyed = [&](const auto& animation) {
             return !animation.boxes[&box - skeleton.Data().boxes.data()].empty();
@@ -51,7 +52,12 @@ void AddSensors(Node& layer, Host::Skeleton& skeleton) {
         if (kind == Layer::EnemyHead) {
             sensor.Add<Head>();
         }
+        body = kind == Layer::EnemyHurtbox ? &sensor.Get<Host::Collider>() : body;
     }
+    if (!body) {
+        throw Host::FileError(skeleton.Data().file, "there is no box \"body\"");
+    }
+    return *body;
 }
 
 Node& AddThread(Node& layer) {
@@ -65,15 +71,16 @@ Node& AddThread(Node& layer) {
 Enemy::Guise BuildGuise(Node& enemy, EnemySkin skin) {
     const std::string name = SkeletonOf(skin);
     Node* muzzle = nullptr;
+    const Host::Collider* body = nullptr;
     Node& layer = enemy.Instantiate(
         [&](Node& node) {
             auto& helper = AddSkeleton(node, name, skin == EnemySkin::VenusFlyTrap ? Depth::Lurker : Depth::Enemy);
-            AddSensors(node, helper.Animation());
+            body = &AddSensors(node, helper.Animation());
             muzzle = KindOf(skin).projectile ? &helper.Animation().FollowBone("muzzle") : nullptr;
             node.Add<ZombieRenderer>(skin, helper, skin == EnemySkin::Spider ? &AddThread(node) : nullptr);
         },
         name);
-    return {layer, layer.Get<ZombieRenderer>(), muzzle};
+    return {layer, layer.Get<ZombieRenderer>(), muzzle, *body};
 }
 
 HealthBar& AddHealthBar(Node& enemy) {

@@ -21,6 +21,8 @@ public:
         ZombieRenderer& renderer;
         /// Where its projectiles start; null for a kind that has none.
         Node* bulletPos;
+        /// The box that bullets hit.
+        const Host::Collider& body;
     };
 
     struct View {
@@ -40,6 +42,8 @@ public:
     /// It is in its death animation, and neither hurts nor can be hurt.
     bool IsDying() const { return _isDying; }
     void SetCanDropBooster(bool canDrop) { _canDropBooster = canDrop; }
+    /// Around the part of it that bullets hit, in the world.
+    Rect Bounds() const { return _guise ? _guise->body.Bounds() : _view.collider.Bounds(); }
     Vector2 Direction() const override { return _direction; }
     EnemyState State() const override { return _state; }
 

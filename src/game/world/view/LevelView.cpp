@@ -3,6 +3,7 @@
 #include "engine/activities/Activities.h"
 #include "engine/entity/EntityManager.h"
 #include "game/common/Constant.h"
+#include "game/world/enemies/Enemy.h"
 #include "game/world/hero/CharacterManager.h"
 #include "game/world/map/MapManager.h"
 #include "game/world/map/MapParser.h"
@@ -61,6 +62,7 @@ void LevelView::ResetLevel() {
     Services().stateManager->ResetState();
     CharacterManager().Push();
     AimCamera();
+    FrameBoss();
     _view.camera.CenterOnTargets();
     FillStock();
     _state = State::Playing;
@@ -141,6 +143,7 @@ void LevelView::OnFrame(float delta) {
     }
     EntityManager().ProcessUpdate(delta);
     FrameHero();
+    FrameBoss();
     if (_state == State::Completing) {
         _completeTime -= delta;
         if (_completeTime <= 0) {
@@ -203,6 +206,13 @@ void LevelView::FrameHero() {
         ground = std::min(ground, GroundUnder(MapManager(), x, feet.y).value_or(ground));
     }
     _view.camera.SetGround(ground);
+}
+
+void LevelView::FrameBoss() {
+    const auto& enemies = EntityManager().FindEntities<Enemy>();
+    const auto boss =
+        std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss() && !enemy->IsDying(); });
+    _view.camera.SetSight(boss == enemies.end() ? std::nullopt : std::optional((*boss)->Bounds()));
 }
 
 void LevelView::FillStock() {

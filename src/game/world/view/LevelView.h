@@ -78,6 +78,8 @@ private:
     void AimCamera();
     /// Keeps the ground that the hero jumped or fell from in view until he lands.
     void FrameHero();
+    /// Leans the view over to a living boss, wherever she goes in her arena.
+    void FrameBoss();
     void FillStock();
 
     View _view;

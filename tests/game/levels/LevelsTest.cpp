@@ -2,7 +2,9 @@
 #include "game/common/Lookup.h"
 #include "game/content/world/World.h"
 #include "game/levels/Route.h"
+#include "game/levels/Sight.h"
 #include "game/world/objects/Scenery.h"
+#include "host/render/Camera.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>
@@ -77,6 +79,53 @@ TEST_P(DemandingLevelTest, IsNotWonByHoldingRightAndHopping) {
             furthest = std::max(furthest, rig.HeroPosition().x);
         }
         EXPECT_FALSE(IsWon(rig)) << "with a hop every " << rhythm << " beats";
+    }
+}
+
+const Enemy* LivingBoss(const LevelRig& rig) {
+    const auto& enemies = rig.All<Enemy>();
+    const auto boss =
+        std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss() && !enemy->IsDying(); });
+    return boss == enemies.end() ? nullptr : *boss;
+}
+
+/// The scorpion is the fastest boss. From the places furthest to either side over her hall where the route stands,
+/// she stays in view while she walks her rounds, on every screen shape, so that she cannot hide at its edge.
+TEST(BossArenaTest, KeepsTheScorpionInViewFromEitherEndOfHerHall) {
+    constexpr int Level = 40;
+    constexpr int Rounds = 300;
+    constexpr int CatchingUp = 5;
+    std::vector<Vector2> stands;
+    float hallLeft = std::numeric_limits<float>::max();
+    float hallRight = std::numeric_limits<float>::lowest();
+    {
+        LevelRig rig(Level - 1);
+        for (const Beat beat : LoadRoute(Level)) {
+            beat.Play(rig);
+            const Enemy* boss = LivingBoss(rig);
+            if (!boss) {
+                break;
+            }
+            hallLeft = std::min(hallLeft, boss->Bounds().x);
+            hallRight = std::max(hallRight, boss->Bounds().Max().x);
+            if (rig.Hero()->IsGrounded()) {
+                stands.push_back(rig.HeroPosition());
+            }
+        }
+    }
+    std::erase_if(stands, [&](Vector2 stand) { return stand.x < hallLeft || stand.x > hallRight; });
+    ASSERT_FALSE(stands.empty());
+    const auto [left, right] = std::ranges::minmax(stands, {}, &Vector2::x);
+    for (const ScreenShape& shape : ScreenShapes) {
+        for (const Vector2 stand : {left, right}) {
+            LevelRig rig(Level - 1, {.width = shape.width, .height = shape.height, .isHeadless = true});
+            rig.Place(stand);
+            for (int beat = 0; beat < Rounds && !IsHurt(rig); ++beat) {
+                Beat{}.Play(rig);
+                ASSERT_TRUE(beat < CatchingUp || Host::Camera::Main()->View().Overlaps(LivingBoss(rig)->Bounds()))
+                    << shape.name << ", from x = " << stand.x << ", " << beat << " beats in";
+            }
+        }
     }
 }
 

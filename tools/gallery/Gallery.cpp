@@ -159,7 +159,11 @@ private:
         const auto& enemies = view.EntityManager().FindEntities<Enemy>();
         const Enemy& boss = **std::ranges::find_if(enemies, &Enemy::IsBoss);
         const Vector3 post = boss.GetNode().Position();
-        view.CharacterManager().SetPosition(post - Vector3{7.5f, 0, 0});
+        // Before her, or behind her where a wall stands before her.
+        const Vector3 before = post - Vector3{7.5f, 0, 0};
+        const bool walled =
+            view.MapManager().GetTile(Host::FloorToInt(before.x), Host::FloorToInt(before.y)).has_value();
+        view.CharacterManager().SetPosition(walled ? post + Vector3{7.5f, 0, 0} : before);
         const auto& skeleton = *boss.GetNode().FindBelow<Host::Skeleton>();
         const EnemyKind& kind = KindOf(*view.EnemyManager().BossSkin());
         Await([&] {

@@ -54,6 +54,9 @@ void FollowCamera::CenterOnTargets() {
 }
 
 void FollowCamera::Move(float delta) {
+    const auto share = [delta](float lag) { return lag > 0 ? 1 - std::exp(-delta / lag) : 1; };
+    const std::optional<Vector2> middle = Middle();
+    Stretch(middle, share(_feel.lag.y));
     const Vector2 center = GetNode().LocalPosition().Xy();
     const std::optional<Vector2> aim = Aim();
     // Off the ground the aim holds still by itself, and slack would let the ground slip out of view.
@@ -61,12 +64,33 @@ void FollowCamera::Move(float delta) {
     const Vector2 low = aim ? *aim - slack : center;
     const Vector2 high = aim ? *aim + slack : center;
     _goal = Confined({std::clamp(_goal.x, low.x, high.x), std::clamp(_goal.y, low.y, high.y)});
-    const auto share = [delta](float lag) { return lag > 0 ? 1 - std::exp(-delta / lag) : 1; };
     Vector2 next = center + (_goal - center) * Vector2{share(_feel.lag.x), share(_feel.lag.y)};
     if (_ground) {
-        next.y = std::min(next.y, *_ground - _feel.footing + _camera.HalfHeight());
+        const float half = _camera.HalfHeight();
+        float kept = std::min(next.y, *_ground - _feel.footing + half);
+        // Where the view cannot hold both, the target comes first.
+        if (middle && _feel.clearance > 0) {
+            kept = std::max(kept, middle->y + _feel.clearance - half);
+        }
+        // Ground found further down, as he leaves a ledge, is panned to rather than jumped to.
+        const float most =
+            _feel.pace > 0 ? std::max(std::abs(next.y - center.y), _feel.pace * delta) : std::abs(kept - center.y);
+        next.y = std::clamp(kept, center.y - most, center.y + most);
     }
     MoveTo(Confined(next));
+}
+
+void FollowCamera::Stretch(std::optional<Vector2> middle, float share) {
+    if (_feel.stretch <= 1) {
+        return;
+    }
+    float wanted = _startHalfHeight;
+    if (_ground && middle && middle->y >= *_ground) {
+        const float needed = (middle->y + _feel.clearance - (*_ground - _feel.footing)) / 2;
+        wanted = std::clamp(needed, _startHalfHeight, _startHalfHeight * _feel.stretch);
+    }
+    const float half = _camera.HalfHeight();
+    _camera.SetHalfHeight(half + (wanted - half) * share);
 }
 
 void FollowCamera::Update(float delta) {
@@ -75,7 +99,7 @@ void FollowCamera::Update(float delta) {
     }
 }
 
-std::optional<Vector2> FollowCamera::Aim() const {
+std::optional<Vector2> FollowCamera::Middle() const {
     Vector2 sum;
     float count = 0;
     for (const Handle<Node>& target : _targets) {
@@ -84,11 +108,15 @@ std::optional<Vector2> FollowCamera::Aim() const {
             ++count;
         }
     }
-    if (count == 0) {
+    return count > 0 ? std::optional(sum / count) : std::nullopt;
+}
+
+std::optional<Vector2> FollowCamera::Aim() const {
+    const std::optional<Vector2> middle = Middle();
+    if (!middle) {
         return std::nullopt;
     }
-    const Vector2 middle = sum / count;
-    return _sight ? Sighted(Led(middle), middle) : Led(middle);
+    return _sight ? Sighted(Led(*middle), *middle) : Led(*middle);
 }
 
 Vector2 FollowCamera::Led(Vector2 middle) const {

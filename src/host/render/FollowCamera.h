@@ -28,8 +28,14 @@ public:
         Vector2 slack;
         /// While a target is off the ground, the view rises with it only to keep so many cells over it...
         float headroom = 0;
-        /// ...and never so far that fewer cells of the ground that it left stay in view.
+        /// ...and never so far that fewer cells of the ground that it left stay in view...
         float footing = 0;
+        /// ...while at once, however it trails, it keeps so many cells over the target off the ground; none for 0.
+        float clearance = 0;
+        /// Cells a second, at most, that the view goes beyond its glide to keep the footing or the clearance.
+        float pace = 0;
+        /// How many times its first height the view may grow to, to hold both the clearance and the footing.
+        float stretch = 1;
         /// Cells that the view drops ahead of a target that falls below the ground it left.
         float drop = 0;
         /// Cells that the view keeps around the box of `SetSight`...
@@ -71,7 +77,11 @@ public:
     Signal<> Moved;
 
 private:
+    /// The middle of the targets that count.
+    std::optional<Vector2> Middle() const;
     std::optional<Vector2> Aim() const;
+    /// Off the ground, toward the height that holds the target's clearance and footing; else back to the first.
+    void Stretch(std::optional<Vector2> middle, float share);
     /// Where the view goes after the middle of the targets...
     Vector2 Led(Vector2 middle) const;
     /// ...and then over toward the sight.

@@ -38,6 +38,59 @@ TEST(FollowCameraTest, OffTheGroundTheViewKeepsSkyOverTheTargetAndTheGroundUnder
     EXPECT_FLOAT_EQ(eye.Position().y, 7);
 }
 
+TEST(FollowCameraTest, OffTheGroundTheViewGrowsToHoldTheTargetAndTheGroundButPutsTheTargetFirst) {
+    Testing::Harness app;
+    app.Resize(800, 400);
+    Node& eye = app.Scene().AddChild();
+    // A view 5 high that follows at once and may grow to 10, to keep half a cell of the ground and a cell over the
+    // target.
+    auto& camera = eye.Add<FollowCamera>(
+        eye.Add<Camera>(2.5f),
+        FollowCamera::Feel{.lag = {}, .lead = {0, 1}, .headroom = 1, .footing = 0.5f, .clearance = 1, .stretch = 2});
+    Node& target = app.Scene().AddChild("Target");
+    camera.AddTarget(target);
+    struct Case {
+        std::optional<float> ground;
+        float height;
+        float half;
+        float middle;
+    };
+    for (const auto& [ground, height, half, middle] : {
+             Case{0, 2, 2.5f, 1},              // both fit in the view as it is
+             Case{0, 6, 3.75f, 3.25f},         // grown to hold both
+             Case{0, 12, 5, 8},                // grown all it may, and the ground gives way to the target
+             Case{std::nullopt, 12, 2.5f, 13}, // on his feet again, back to its own size
+         }) {
+        camera.SetGround(ground);
+        target.SetLocalPosition({0, height, 0});
+        camera.Move(0.02f);
+        EXPECT_FLOAT_EQ(eye.Get<Camera>().HalfHeight(), half) << height;
+        EXPECT_FLOAT_EQ(eye.Position().y, middle) << height;
+    }
+}
+
+TEST(FollowCameraTest, PansToGroundFoundFurtherDownRatherThanJumping) {
+    Testing::Harness app;
+    app.Resize(800, 400);
+    Node& eye = app.Scene().AddChild();
+    // A view 5 high that follows at once, and goes beyond that by 10 cells a second at most.
+    auto& camera = eye.Add<FollowCamera>(
+        eye.Add<Camera>(2.5f),
+        FollowCamera::Feel{.lag = {}, .lead = {0, 1}, .headroom = 1, .footing = 0.5f, .pace = 10});
+    Node& target = app.Scene().AddChild("Target");
+    camera.AddTarget(target);
+    target.SetLocalPosition({0, 6, 0});
+    camera.SetGround(5);
+    camera.Move(0.1f);
+    EXPECT_FLOAT_EQ(eye.Position().y, 6);
+    // Ground 5 cells further down: as fast as it glides or a cell at a time, as far as keeps half a cell of it.
+    camera.SetGround(0);
+    for (const float middle : {4.5f, 3.5f, 2.5f, 2.0f}) {
+        camera.Move(0.1f);
+        EXPECT_FLOAT_EQ(eye.Position().y, middle);
+    }
+}
+
 TEST(FollowCameraTest, LeansOverToShowTheSightAsFarAsTheTargetStaysWellInView) {
     Testing::Harness app;
     app.Resize(800, 400);

@@ -7,6 +7,7 @@
 #include "game/world/hero/CharacterManager.h"
 #include "game/world/map/MapManager.h"
 #include "game/world/map/MapParser.h"
+#include "game/world/objects/Platforms.h"
 #include "host/scene/Resources.h"
 #include "runtime/schedule/ScheduleManager.h"
 
@@ -20,9 +21,9 @@ constexpr float FramedFall = 9;
 /// Seconds of his way through the air in which the view looks for where he comes down.
 constexpr float LookAhead = 1;
 
-/// The top of the highest wall or block in the column, below the height and within a framed fall of it.
-std::optional<float> GroundUnder(IMapManager& map, int x, float height) {
-    for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(height - FramedFall); --y) {
+/// The top of the highest wall or block in the column below the height, down to the bottom.
+std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
+    for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(bottom); --y) {
         if (map.GetTile(x, y)) {
             return static_cast<float>(y + 1);
         }
@@ -198,12 +199,28 @@ void LevelView::FrameHero() {
         _view.camera.SetGround(std::nullopt);
         return;
     }
-    // He may come down on lower ground than he left, under him or where he is heading.
+    // He may come down on lower ground than he left, under him or where he is heading, a map's or a platform's.
+    // Measured from the ground that he left, so that the top of a high jump does not lift the look out of reach.
     const float ahead = hero->Velocity().x * LookAhead;
+    const float left = feet.x + std::min(-0.5f, ahead - 0.5f);
+    const float right = feet.x + std::max(0.5f, ahead + 0.5f);
+    const float bottom = std::min(feet.y, _groundHeight) - FramedFall;
+    std::vector<Host::Rect> decks;
+    for (const MovablePlatform* platform : EntityManager().FindEntities<MovablePlatform>()) {
+        const Host::Rect deck = platform->GetNode().Get<Host::Collider>().Bounds();
+        if (deck.Max().y <= feet.y && deck.Max().y >= bottom) {
+            decks.push_back(deck);
+        }
+    }
     float ground = _groundHeight;
-    for (int x = Host::FloorToInt(feet.x + std::min(-0.5f, ahead - 0.5f));
-         x <= Host::FloorToInt(feet.x + std::max(0.5f, ahead + 0.5f)); ++x) {
-        ground = std::min(ground, GroundUnder(MapManager(), x, feet.y).value_or(ground));
+    for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
+        std::optional<float> top = GroundUnder(MapManager(), x, feet.y, bottom);
+        for (const Host::Rect& deck : decks) {
+            if (deck.Max().x > static_cast<float>(x) && deck.x < static_cast<float>(x + 1)) {
+                top = std::max(top.value_or(deck.Max().y), deck.Max().y);
+            }
+        }
+        ground = std::min(ground, top.value_or(ground));
     }
     _view.camera.SetGround(ground);
 }

@@ -3,12 +3,18 @@
 #include "game/content/world/World.h"
 #include "game/levels/Route.h"
 #include "game/levels/Sight.h"
+#include "game/world/objects/Hazards.h"
+#include "game/world/objects/Platforms.h"
 #include "game/world/objects/Scenery.h"
 #include "host/render/Camera.h"
+#include "host/render/FollowCamera.h"
 #include "support/LogWatch.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace App {
@@ -64,6 +70,154 @@ TEST_P(LevelTest, HasWaterAtTheBottomOfEveryPit) {
         }
     }
     EXPECT_THAT(dry, testing::IsEmpty()) << "columns of a pit without water";
+}
+
+/// A cell of ground that the hero can stand on, beside a pit: columns that hold no ground from the bottom of the map
+/// up to it.
+struct Brink {
+    int x;
+    int y;
+    /// -1 where the pit lies to the left of it, 1 to the right.
+    int side;
+};
+
+std::vector<Brink> FindBrinks(const IMapManager& map) {
+    const auto isGround = [&map](int x, int y) { return map.GetTile(x, y).has_value(); };
+    const auto isWall = [&map](int x, int y) {
+        const auto tile = map.GetTile(x, y);
+        return tile && !tile->entity;
+    };
+    const auto isPit = [&](int x, int top) {
+        if (x < 0 || x >= map.Width()) {
+            return false;
+        }
+        for (int y = 0; y <= top; ++y) {
+            if (isGround(x, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Brink> brinks;
+    for (int x = 0; x < map.Width(); ++x) {
+        for (int y = 0; y + 1 < map.Height(); ++y) {
+            const bool hasRoom = !isGround(x, y + 1) && !isGround(x, y + 2);
+            for (const int side : {-1, 1}) {
+                if (isWall(x, y) && hasRoom && isPit(x + side, y)) {
+                    brinks.push_back({x, y, side});
+                }
+            }
+        }
+    }
+    return brinks;
+}
+
+/// Columns side by side whose bottom cell holds no ground.
+struct Pit {
+    bool operator<(const Pit& other) const { return left < other.left; }
+
+    int left;
+    int right;
+};
+
+Pit PitBeside(const IMapManager& map, const Brink& brink) {
+    Pit pit{brink.x + brink.side, brink.x + brink.side};
+    while (pit.left > 0 && !map.GetTile(pit.left - 1, 0)) {
+        --pit.left;
+    }
+    while (pit.right + 1 < map.Width() && !map.GetTile(pit.right + 1, 0)) {
+        ++pit.right;
+    }
+    return pit;
+}
+
+/// A pit whose water lies below the view looks like a gap to jump over, with the backdrop in it. From each brink, with
+/// the hero standing still and the view settled on him at 16:9, the upper half of the pit's top row of water, where its
+/// waves are, must be in the view. It may stay out of view only where one more row would come within a cell of a lower
+/// brink of the pit, of ground over it, or of the lowest place of what moves or turns over it.
+TEST_P(LevelTest, ShowsTheWaterOfEveryPitFromItsBrinksAsFarAsItCanRise) {
+    constexpr float Settling = 1;
+    /// Seconds in which the lifts, planks and maces go through their rounds, before he is placed.
+    constexpr float Rounds = 8;
+    constexpr float Waves = 0.5f;
+    constexpr float Clearance = 1;
+    constexpr float Steadiness = 0.1f;
+    LevelRig rig(GetParam() - 1, {.width = 1280, .height = 720, .isHeadless = true});
+    const IMapManager& map = rig.View().MapManager();
+    auto& camera = *Host::Camera::Main()->GetNode().Find<Host::FollowCamera>();
+
+    // The lowest place of whatever moves or turns, by column.
+    std::vector<float> lowest(map.Width(), std::numeric_limits<float>::max());
+    const auto note = [&](const Node& node) {
+        const Rect box = BoxOf(node);
+        for (int x = std::max(0, Host::FloorToInt(box.x)); x < map.Width() && static_cast<float>(x) < box.Max().x;
+             ++x) {
+            lowest[x] = std::min(lowest[x], box.y);
+        }
+    };
+    const auto watch = [&](float seconds) {
+        for (int frame = 0; frame < std::lround(seconds / Host::Pilot::FrameSeconds); ++frame) {
+            rig.View().CharacterManager().EnableInvincible(Settling);
+            rig.RunFrames();
+            std::ranges::for_each(rig.All<MovablePlatform>(), [&](auto* thing) { note(thing->GetNode()); });
+            std::ranges::for_each(rig.All<RotatePlatform>(), [&](auto* thing) { note(thing->GetNode()); });
+            std::ranges::for_each(rig.All<Trap>(), [&](auto* thing) { note(thing->GetNode()); });
+            std::ranges::for_each(rig.All<RotateTrap>(), [&](auto* thing) { note(thing->GetNode()); });
+        }
+    };
+    watch(Rounds);
+
+    std::vector<float> waterTops(map.Width());
+    for (const Water* cell : rig.All<Water>()) {
+        const Vector3 position = cell->GetNode().Position();
+        float& top = waterTops.at(Host::FloorToInt(position.x));
+        top = std::max(top, std::round(position.y) + 1);
+    }
+    const auto topOf = [&](const Pit& pit) {
+        return *std::max_element(waterTops.begin() + pit.left, waterTops.begin() + pit.right + 1);
+    };
+
+    const std::vector<Brink> brinks = FindBrinks(map);
+    std::map<Pit, float> rooms;
+    for (const Brink& brink : brinks) {
+        const Pit pit = PitBeside(map, brink);
+        float room = static_cast<float>(brink.y + 1);
+        for (int x = pit.left; x <= pit.right; ++x) {
+            room = std::min(room, lowest[x]);
+            for (int y = 0; y < map.Height(); ++y) {
+                if (map.GetTile(x, y)) {
+                    room = std::min(room, static_cast<float>(y));
+                    break;
+                }
+            }
+        }
+        rooms[pit] = std::min(rooms.contains(pit) ? rooms[pit] : room, room);
+    }
+
+    std::vector<std::string> unseen;
+    for (const Brink& brink : brinks) {
+        const Pit pit = PitBeside(map, brink);
+        const float top = topOf(pit);
+        ASSERT_GT(top, 0) << "the pit beside x = " << brink.x << " holds no water";
+        const Vector2 feet{static_cast<float>(brink.x) + 0.5f, static_cast<float>(brink.y + 1)};
+        rig.Place(feet);
+        rig.View().CharacterManager().SetVelocity({});
+        watch(Settling);
+        camera.CenterOnTargets();
+        rig.RunFrames();
+        ASSERT_TRUE(rig.Hero() && rig.Hero()->IsGrounded() && (rig.HeroPosition() - feet).Length() < Steadiness)
+            << "the hero does not stay on the brink at x = " << brink.x << ", y = " << brink.y;
+        const Rect view = Host::Camera::Main()->View();
+        const float nearest = std::clamp(feet.x, static_cast<float>(pit.left), static_cast<float>(pit.right) + 1);
+        const bool seen = nearest >= view.x && nearest <= view.Max().x && top - Waves >= view.y && top <= view.Max().y;
+        if (!seen && top + 1 <= rooms[pit] - Clearance) {
+            unseen.push_back(fmt::format("the pit over x = {} to {}, from x = {}, y = {}: its water at {} under a view "
+                                         "from {}, where it could rise to {}",
+                                         pit.left, pit.right, brink.x, brink.y + 1, top, view.y,
+                                         rooms[pit] - Clearance));
+        }
+    }
+    EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
 struct DemandingLevelTest : LevelTest {};

@@ -50,24 +50,6 @@ void ShowAll(Node& node) {
     }
 }
 
-/// The colliders' outline, or a cell around the node for a thing that has none.
-Rect BoxOf(const Node& node) {
-    std::optional<Rect> box;
-    const std::function<void(const Node&)> add = [&](const Node& part) {
-        if (const auto* collider = part.Find<Host::Collider>(); collider && part.IsActiveInTree()) {
-            const Rect bounds = collider->Bounds();
-            box = box ? Rect::Between({std::min(box->x, bounds.x), std::min(box->y, bounds.y)},
-                                      {std::max(box->Max().x, bounds.Max().x), std::max(box->Max().y, bounds.Max().y)})
-                      : bounds;
-        }
-        for (const auto& child : part.Children()) {
-            add(*child);
-        }
-    };
-    add(node);
-    return box.value_or(Rect::Around(node.Position().Xy(), {1, 1}));
-}
-
 float DistanceTo(const Rect& box, Vector2 point) {
     const Vector2 nearest{std::clamp(point.x, box.x, box.Max().x), std::clamp(point.y, box.y, box.Max().y)};
     return (nearest - point).Length();
@@ -329,6 +311,23 @@ const HudCover& CoverFor(const ScreenShape& shape, bool hasBoss) {
 }
 
 } // namespace
+
+Rect BoxOf(const Host::Node& node) {
+    std::optional<Rect> box;
+    const std::function<void(const Node&)> add = [&](const Node& part) {
+        if (const auto* collider = part.Find<Host::Collider>(); collider && part.IsActiveInTree()) {
+            const Rect bounds = collider->Bounds();
+            box = box ? Rect::Between({std::min(box->x, bounds.x), std::min(box->y, bounds.y)},
+                                      {std::max(box->Max().x, bounds.Max().x), std::max(box->Max().y, bounds.Max().y)})
+                      : bounds;
+        }
+        for (const auto& child : part.Children()) {
+            add(*child);
+        }
+    };
+    add(node);
+    return box.value_or(Rect::Around(node.Position().Xy(), {1, 1}));
+}
 
 std::string_view NameOf(Sight sight) {
     static constexpr std::array<std::string_view, SightCount> Names{

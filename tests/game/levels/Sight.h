@@ -2,6 +2,7 @@
 
 #include "host/core/Math.h"
 #include "host/render/Bitmap.h"
+#include "host/scene/Node.h"
 
 #include <array>
 #include <filesystem>
@@ -17,6 +18,9 @@ struct ScreenShape {
 
 /// The squarest, the commonest and the widest screen that the game is laid out for.
 constexpr std::array<ScreenShape, 3> ScreenShapes{{{"16x9", 1280, 720}, {"4x3", 1024, 768}, {"21x9", 1680, 720}}};
+
+/// The outline of the colliders under the node, or a cell around it for a thing that has none.
+Host::Rect BoxOf(const Host::Node& node);
 
 /// What a player must see near the hero. The last two are the ground that he will land on.
 enum class Sight { Enemy, Projectile, Hazard, Star, Coin, Block, PitEdge, Landing, LandingOutOfView };

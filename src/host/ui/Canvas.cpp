@@ -3,6 +3,7 @@
 #include "host/device/Screen.h"
 #include "host/ui/Button.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/Opacity.h"
 
 namespace Host {
 namespace {
@@ -15,6 +16,9 @@ void DrawBranch(const Node& node, Painter& painter, Brush brush) {
     if (const auto* button = dynamic_cast<const Button*>(target)) {
         brush = brush.Within(Affine::From({}, 0, Vector2{1, 1} * button->DrawnScale()));
         brush = button->IsInteractable() ? brush : brush.Tinted(Unusable);
+    }
+    if (const auto* opacity = node.Find<Opacity>()) {
+        brush = brush.Tinted(Color{}.WithAlpha(opacity->Value()));
     }
     if (auto* graphic = node.Find<Graphic>(); graphic && graphic->IsRunning() && rect) {
         graphic->Draw(painter, brush.Tinted(graphic->GetColor()), rect->Local());

@@ -14,6 +14,7 @@
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Opacity.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +95,8 @@ struct Moment {
     float rise = 0;
     bool isPresent = false;
     bool isGrounded = false;
+    /// Of the elements that fade, as the game has them.
+    std::vector<float> opacities;
 };
 
 /// Follows a route frame by frame, and keeps what it needs to judge the landings afterwards.
@@ -105,7 +108,8 @@ public:
           _cover(cover),
           _watching(watching),
           _rig(number - 1, {.width = shape.width, .height = shape.height, .isHeadless = true}),
-          _pitEdges(FindPitEdges(_rig.View().MapManager())) {}
+          _pitEdges(FindPitEdges(_rig.View().MapManager())),
+          _opacities(cover.Fading().size(), 1) {}
 
     /// Takes pictures of the landings given, by their frames, and of nothing else.
     Blindness Run(const std::map<int, Rect>& landingPictures = {}) {
@@ -115,6 +119,7 @@ public:
             beat.SetKeys();
             for (int step = 0; step < Beat::Frames; ++step, ++frame) {
                 _rig.RunFrames();
+                Fade();
                 _moments.push_back(Now());
                 if (frame % _watching.stride == 0) {
                     LookAtThings(frame);
@@ -133,15 +138,30 @@ public:
 
 private:
     Moment Now() const {
-        Moment moment{.view = Host::Camera::Main()->View()};
+        Moment moment{.view = Host::Camera::Main()->View(), .opacities = _opacities};
         if (const Character* hero = _rig.Hero()) {
-            moment = {.view = moment.view,
-                      .feet = _rig.HeroPosition(),
-                      .rise = hero->Velocity().y,
-                      .isPresent = true,
-                      .isGrounded = hero->IsGrounded()};
+            moment.feet = _rig.HeroPosition();
+            moment.rise = hero->Velocity().y;
+            moment.isPresent = true;
+            moment.isGrounded = hero->IsGrounded();
         }
         return moment;
+    }
+
+    /// As the game does in a frame: after the world has moved, and before the camera follows it.
+    void Fade() {
+        const Rect view = _moments.empty() ? Host::Camera::Main()->View() : _moments.back().view;
+        const Vector2 screen{static_cast<float>(_shape.width), static_cast<float>(_shape.height)};
+        std::vector<Rect> areas;
+        for (const std::optional<Rect>& pixels : _cover.Fading()) {
+            areas.push_back(pixels ? WorldBehind(*pixels, screen, view, _cover.Rule().margin) : Rect{});
+        }
+        const std::vector<bool> isSomethingBehind = _rig.View().HoldSomethingThatMatters(areas);
+        for (std::size_t index = 0; index < _opacities.size(); ++index) {
+            _opacities[index] =
+                StepOpacity(_cover.Rule(), _opacities[index], _cover.Fading()[index] && isSomethingBehind[index],
+                            Host::Pilot::FrameSeconds);
+        }
     }
 
     Rect OnScreen(const Rect& box) const {
@@ -152,7 +172,8 @@ private:
     }
 
     bool IsHidden(const Rect& box, Vector2 hero) const {
-        return DistanceTo(box, hero) <= NearDistance && _cover.HiddenShare(OnScreen(box)) >= HiddenShare;
+        return DistanceTo(box, hero) <= NearDistance &&
+               _cover.HiddenShare(OnScreen(box), _moments.back().opacities) >= HiddenShare;
     }
 
     template <class T>
@@ -243,8 +264,9 @@ private:
         const Rect& view = _moments[frame].view;
         const Vector2 scale{static_cast<float>(_shape.width) / view.width,
                             static_cast<float>(_shape.height) / view.height};
-        return _cover.HiddenShare({(box.x - view.x) * scale.x, (box.y - view.y) * scale.y, box.width * scale.x,
-                                   box.height * scale.y}) >= HiddenShare;
+        return _cover.HiddenShare(
+                   {(box.x - view.x) * scale.x, (box.y - view.y) * scale.y, box.width * scale.x, box.height * scale.y},
+                   _moments[frame].opacities) >= HiddenShare;
     }
 
     /// The world as the rig draws it, the counters and controls over it, and a red frame around the hidden thing.
@@ -254,7 +276,7 @@ private:
             return;
         }
         Host::Bitmap picture = Host::Application::Capture();
-        const Host::Bitmap& hud = _cover.Picture();
+        const Host::Bitmap hud = _cover.Picture(_moments.back().opacities);
         for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
             const float alpha = hud.pixels[i][3] / 255.0f;
             for (int channel = 0; channel < 3; ++channel) {
@@ -293,6 +315,7 @@ private:
     Watching _watching;
     LevelRig _rig;
     std::vector<Rect> _pitEdges;
+    std::vector<float> _opacities;
     std::vector<Moment> _moments;
     std::map<int, Rect> _badLandings;
     Blindness _blindness;
@@ -335,6 +358,30 @@ std::string_view NameOf(Sight sight) {
     return Names.at(static_cast<std::size_t>(sight));
 }
 
+OpaqueTable::OpaqueTable(const Host::Bitmap& picture)
+    : _width(picture.width),
+      _height(picture.height),
+      _sums(static_cast<std::size_t>(picture.width + 1) * (picture.height + 1), 0) {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            const bool isOpaque = picture.At(x, _height - 1 - y)[3] >= OpaqueAlpha;
+            _sums[static_cast<std::size_t>(y + 1) * (_width + 1) + x + 1] =
+                isOpaque + Below(x, y + 1) + Below(x + 1, y) - Below(x, y);
+        }
+    }
+}
+
+int OpaqueTable::Count(int left, int bottom, int right, int top) const {
+    left = std::clamp(left, 0, _width);
+    right = std::clamp(right, 0, _width);
+    bottom = std::clamp(bottom, 0, _height);
+    top = std::clamp(top, 0, _height);
+    if (left >= right || bottom >= top) {
+        return 0;
+    }
+    return Below(right, top) - Below(left, top) - Below(right, bottom) + Below(left, bottom);
+}
+
 HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
     Host::Pilot pilot(App::Install, {.width = shape.width, .height = shape.height, .isHeadless = true});
     // A new player goes straight into the first level.
@@ -357,36 +404,137 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
         child->SetActive(child.get() == &hud);
     }
     pilot.RunFrames();
-    _picture = Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0},
+
+    const HudFade& fade = hud.Get<HudFade>();
+    _rule = fade.Rule();
+    const auto elements = fade.Elements();
+    const auto render = [&] {
+        return Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0},
                                      [&canvas](Host::Painter& painter) { canvas.Get<Host::Canvas>().Draw(painter); });
-    _sums.assign(static_cast<std::size_t>(_picture.width + 1) * (_picture.height + 1), 0);
-    for (int y = 0; y < _picture.height; ++y) {
-        for (int x = 0; x < _picture.width; ++x) {
-            const bool isOpaque = _picture.At(x, _picture.height - 1 - y)[3] >= OpaqueAlpha;
-            _sums[(y + 1) * (_picture.width + 1) + x + 1] =
-                isOpaque + OpaqueBelow(x, y + 1) + OpaqueBelow(x + 1, y) - OpaqueBelow(x, y);
+    };
+    for (Node* element : elements) {
+        _fading.push_back(HudFade::DrawnBounds(*element));
+        element->SetActive(false);
+    }
+    _rest = render();
+    _restOpaque = OpaqueTable(_rest);
+    // On a clock of whole frames an element fades in even steps, so these are all the opacities that it takes.
+    const int steps =
+        _rule.seeThrough < 1 ? std::max(1, Host::RoundToInt(_rule.seconds / Host::Pilot::FrameSeconds)) : 0;
+    // Outlines and soft edges reach a little beyond the rectangles.
+    constexpr int Bleed = 6;
+    std::vector<Host::Rect> crops;
+    for (const std::optional<Rect>& drawn : _fading) {
+        Fader& fader = _faders.emplace_back();
+        if (drawn) {
+            fader.left = Host::FloorToInt(drawn->x) - Bleed;
+            fader.bottom = Host::FloorToInt(drawn->y) - Bleed;
+            crops.push_back(Rect::Between({static_cast<float>(fader.left), static_cast<float>(fader.bottom)},
+                                          {static_cast<float>(Host::FloorToInt(drawn->Max().x) + Bleed),
+                                           static_cast<float>(Host::FloorToInt(drawn->Max().y) + Bleed)}));
+        } else {
+            crops.emplace_back();
+        }
+    }
+    // Elements whose pictures lie apart are drawn together, which saves most of the drawing.
+    std::vector<std::vector<std::size_t>> batches;
+    for (std::size_t index = 0; index < _fading.size(); ++index) {
+        const auto isApart = [&](const std::vector<std::size_t>& batch) {
+            return std::ranges::none_of(batch, [&](std::size_t other) { return crops[other].Overlaps(crops[index]); });
+        };
+        if (_fading[index]) {
+            if (const auto batch = std::ranges::find_if(batches, isApart); batch != batches.end()) {
+                batch->push_back(index);
+            } else {
+                batches.push_back({index});
+            }
+        }
+    }
+    for (const std::vector<std::size_t>& batch : batches) {
+        for (const std::size_t index : batch) {
+            elements[index]->SetActive(true);
+        }
+        for (int step = 0; step <= steps; ++step) {
+            const float opacity = steps > 0 ? _rule.seeThrough + (1 - _rule.seeThrough) * static_cast<float>(step) /
+                                                                     static_cast<float>(steps)
+                                            : 1;
+            for (const std::size_t index : batch) {
+                elements[index]->Get<Host::Opacity>().SetValue(opacity);
+            }
+            const Host::Bitmap picture = render();
+            for (const std::size_t index : batch) {
+                Fader& fader = _faders[index];
+                const Rect& crop = crops[index];
+                const int height = Host::RoundToInt(crop.height);
+                const Host::Bitmap& look = fader.looks.emplace_back(picture.Crop(
+                    fader.left, shape.height - fader.bottom - height, Host::RoundToInt(crop.width), height));
+                fader.opaque.emplace_back(look);
+            }
+        }
+        for (const std::size_t index : batch) {
+            elements[index]->SetActive(false);
         }
     }
 }
 
-int HudCover::OpaqueBelow(int x, int y) const {
-    return _sums[static_cast<std::size_t>(y) * (_picture.width + 1) + x];
+std::size_t HudCover::LookOf(std::span<const float> opacities, std::size_t fader) const {
+    const std::size_t solid = _faders[fader].looks.size() - 1;
+    if (opacities.empty() || solid == 0) {
+        return solid;
+    }
+    // A hair of rounding must not make the look of a settled opacity the next more solid one.
+    const float share = (opacities[fader] - _rule.seeThrough) / (1 - _rule.seeThrough);
+    return std::clamp<std::size_t>(
+        static_cast<std::size_t>(std::max(0.0f, std::ceil(share * static_cast<float>(solid) - 1e-3f))), 0, solid);
 }
 
-float HudCover::HiddenShare(const Rect& pixels) const {
-    const auto clampX = [this](float x) { return std::clamp(Host::RoundToInt(x), 0, _picture.width); };
-    const auto clampY = [this](float y) { return std::clamp(Host::RoundToInt(y), 0, _picture.height); };
+float HudCover::HiddenShare(const Rect& pixels, std::span<const float> opacities) const {
+    // The looks reach over the screen's edges, where nothing is drawn.
+    const auto clampX = [this](float x) { return std::clamp(Host::RoundToInt(x), 0, _rest.width); };
+    const auto clampY = [this](float y) { return std::clamp(Host::RoundToInt(y), 0, _rest.height); };
     const int left = clampX(pixels.x);
     const int right = clampX(pixels.Max().x);
     const int bottom = clampY(pixels.y);
     const int top = clampY(pixels.Max().y);
-    const float area = std::max(1.0f, pixels.width * pixels.height);
-    if (left >= right || bottom >= top) {
-        return 0;
+    int opaque = _restOpaque.Count(left, bottom, right, top);
+    for (std::size_t index = 0; index < _faders.size(); ++index) {
+        if (const Fader& fader = _faders[index]; !fader.looks.empty()) {
+            opaque += fader.opaque[LookOf(opacities, index)].Count(left - fader.left, bottom - fader.bottom,
+                                                                   right - fader.left, top - fader.bottom);
+        }
     }
-    const int opaque =
-        OpaqueBelow(right, top) - OpaqueBelow(left, top) - OpaqueBelow(right, bottom) + OpaqueBelow(left, bottom);
-    return static_cast<float>(opaque) / area;
+    return static_cast<float>(opaque) / std::max(1.0f, pixels.width * pixels.height);
+}
+
+Host::Bitmap HudCover::Picture(std::span<const float> opacities) const {
+    Host::Bitmap picture = _rest;
+    for (std::size_t index = 0; index < _faders.size(); ++index) {
+        const Fader& fader = _faders[index];
+        if (fader.looks.empty()) {
+            continue;
+        }
+        const Host::Bitmap& look = fader.looks[LookOf(opacities, index)];
+        const int top = picture.height - fader.bottom - look.height;
+        for (int y = 0; y < look.height; ++y) {
+            for (int x = 0; x < look.width; ++x) {
+                const int toX = fader.left + x;
+                const int toY = top + y;
+                if (toX < 0 || toY < 0 || toX >= picture.width || toY >= picture.height) {
+                    continue;
+                }
+                const auto& over = look.At(x, y);
+                auto& under = picture.At(toX, toY);
+                const float a = over[3] / 255.0f;
+                const float b = under[3] / 255.0f * (1 - a);
+                const float total = a + b;
+                for (int channel = 0; channel < 3 && total > 0; ++channel) {
+                    under[channel] = static_cast<std::uint8_t>((over[channel] * a + under[channel] * b) / total);
+                }
+                under[3] = static_cast<std::uint8_t>(std::lround(total * 255));
+            }
+        }
+    }
+    return picture;
 }
 
 int Blindness::Total() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/ui/level/HudFade.h"
 #include "host/core/Math.h"
 #include "host/render/Bitmap.h"
 #include "host/scene/Node.h"
 
 #include <array>
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 namespace Testing {
@@ -27,23 +29,59 @@ enum class Sight { Enemy, Projectile, Hazard, Star, Coin, Block, PitEdge, Landin
 constexpr std::size_t SightCount = 9;
 std::string_view NameOf(Sight sight);
 
+/// Of the opaque pixels of a picture, over the rectangles from its lower left corner.
+class OpaqueTable {
+public:
+    OpaqueTable() = default;
+    explicit OpaqueTable(const Host::Bitmap& picture);
+
+    /// Between the columns and rows given, counted from the lower left; what lies outside the picture is clear.
+    int Count(int left, int bottom, int right, int top) const;
+
+private:
+    int Below(int x, int y) const { return _sums[static_cast<std::size_t>(y) * (_width + 1) + x]; }
+
+    int _width = 0;
+    int _height = 0;
+    std::vector<int> _sums;
+};
+
 /// Where the counters and controls over a level hide the world.
 class HudCover {
 public:
     /// As the game lays them out on a screen of that shape, with every control that can come up shown.
     HudCover(const ScreenShape& shape, bool hasBoss);
 
-    /// Of a rectangle of screen pixels, counted from the lower left.
-    float HiddenShare(const Host::Rect& pixels) const;
+    /// How the game lets its solid elements fade.
+    const App::FadeRule& Rule() const { return _rule; }
+    /// The screen pixels, counted from the lower left, of each element that the game fades, in its order; none for
+    /// one that is not shown.
+    std::span<const std::optional<Host::Rect>> Fading() const { return _fading; }
+
+    /// Of a rectangle of screen pixels, counted from the lower left, with the fading elements at those opacities,
+    /// in their order, or solid without them.
+    float HiddenShare(const Host::Rect& pixels, std::span<const float> opacities = {}) const;
     /// The counters and controls alone, on a transparent ground.
-    const Host::Bitmap& Picture() const { return _picture; }
+    Host::Bitmap Picture(std::span<const float> opacities = {}) const;
 
 private:
-    int OpaqueBelow(int x, int y) const;
+    /// An element drawn alone at each opacity between see-through and solid that it passes on the game's clock.
+    struct Fader {
+        int left = 0;
+        int bottom = 0;
+        std::vector<Host::Bitmap> looks;
+        std::vector<OpaqueTable> opaque;
+    };
 
-    Host::Bitmap _picture;
-    /// Of opaque pixels, over the rectangle from the lower left corner to each point.
-    std::vector<int> _sums;
+    /// The look that is at least as solid as the opacity.
+    std::size_t LookOf(std::span<const float> opacities, std::size_t fader) const;
+
+    App::FadeRule _rule;
+    std::vector<std::optional<Host::Rect>> _fading;
+    std::vector<Fader> _faders;
+    /// All that does not fade.
+    Host::Bitmap _rest;
+    OpaqueTable _restOpaque;
 };
 
 /// In how many frames of a route something of each kind was hidden.

@@ -13,11 +13,12 @@ struct Ceiling {
 };
 
 /// Frames of the route in which something near the hero is hidden or his landing is out of view, as few as the
-/// camera and the layout of the counters and controls bring them to. The rest are things high over him under the
-/// counters in the corners, and falls longer than the view; check-sight shows them all. Two levels that cost
-/// seconds: a marsh of low islets, and a cave under a low roof. A new route of either changes its counts: look
-/// at check-sight's pictures of what it hides, and then put them here.
-constexpr std::array Ceilings{Ceiling{14, {19, 29, 2}}, Ceiling{18, {36, 1, 0}}};
+/// camera, the layout of the counters and controls and their fading bring them to. What is left elsewhere is a
+/// frame or so where the view drops several cells at once, before the counters have given way, and falls longer
+/// than the view; check-sight shows them all. Two levels that cost seconds: a marsh of low islets, and a cave under
+/// a low roof. A new route of either changes its counts: look at check-sight's pictures of what it hides, and then
+/// put them here.
+constexpr std::array Ceilings{Ceiling{14, {0, 0, 0}}, Ceiling{18, {0, 0, 0}}};
 
 /// Of the lower half of the screen: the figures on the badges and the boss's name.
 constexpr float MostOpaqueShare = 0.01f;

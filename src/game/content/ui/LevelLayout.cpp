@@ -2,6 +2,7 @@
 #include "game/content/ui/Kit.h"
 #include "game/content/ui/Layouts.h"
 #include "game/content/world/World.h"
+#include "game/ui/level/HudFade.h"
 #include "game/ui/scenes/LevelScene.h"
 #include "game/ui/scenes/Navigation.h"
 #include "host/scene/SceneTree.h"
@@ -30,6 +31,10 @@ constexpr float SeeThroughBar = 0.22f;
 constexpr float SeeThroughFill = 0.5f;
 /// Of a picture over the world that only marks a place, or that stands beside what is to be read.
 constexpr float SeeThroughAlone = 0.6f;
+
+/// The solid counters and buttons give way to what lies behind them: each picture at under the opacity of the
+/// HUD that hides the world, within six frames, for what comes within a cell.
+constexpr FadeRule GiveWay{.seeThrough = 0.2f, .seconds = 0.1f, .margin = 1};
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     image.SetColor(image.GetColor().WithAlpha(opacity));
@@ -98,7 +103,8 @@ BossStats& AddBossStats(Node& hud) {
     return bar.Add<BossStats>(std::move(view));
 }
 
-LevelHud& AddHud(Node& hud, LevelView& level) {
+/// Adds to `fading` those of its parts that are solid.
+LevelHud& AddHud(Node& hud, LevelView& level, std::vector<Node*>& fading) {
     using enum ButtonControllerType;
     Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-458, -62}, {}));
     Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughBar).GetNode();
@@ -128,6 +134,11 @@ LevelHud& AddHud(Node& hud, LevelView& level) {
         SeenThrough(star->Parent()->Get<Image>(), SeeThroughAlone);
     }
     view.shieldButton.GetNode().SetActive(false);
+    for (const Label* counter : {&view.healthText, &view.timerText, &view.countEnemyDieTxt}) {
+        fading.push_back(counter->GetNode().Parent());
+    }
+    fading.insert(fading.end(), {&view.scoreText.GetNode(), &stars, &view.buyGunButton.button.GetNode(),
+                                 &view.fireButton.GetNode(), &view.shieldButton.GetNode(), &view.bossStats.GetNode()});
     return hud.Add<LevelHud>(std::move(view), level);
 }
 
@@ -193,12 +204,17 @@ void BuildLevel(Node& scene) {
     LevelView& level = AddLevelView(scene);
 
     Node& hudNode = AddSafeArea(canvas, "Hud");
-    LevelHud& hud = AddHud(hudNode, level);
+    std::vector<Node*> fading;
+    LevelHud& hud = AddHud(hudNode, level, fading);
     GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {350, -62});
     Button& pause = AddRoundButton(hudNode, "Pause", Tone::Blue, "pause", {-78, -68}, Anchor::TopRight, 110);
     std::vector<RewardAdItem> gifts{AddRewardAdItem(hudNode, 0), AddRewardAdItem(hudNode, 1)};
     auto& gunGift =
         hudNode.Add<WatchAdGetGunManager>(AddRewardAdItem(hudNode, 2), level.CharacterManager().BoosterManager());
+    for (const RewardAdItem& gift : gifts) {
+        fading.push_back(&gift.button.GetNode());
+    }
+    fading.push_back(&gunGift.GiftButton().GetNode());
     Label& banner = AddLabel(canvas, "", Outlined(130), Place::At({0, 200}, {900, 180}));
     banner.GetNode().SetActive(false);
     Tutorial& tutorial = AddTutorial(canvas);
@@ -209,6 +225,8 @@ void BuildLevel(Node& scene) {
         LevelScene::View{level, hud, goldBar, banner, loading, tutorial, std::move(gifts), gunGift});
     Wire(pause, flow, &LevelScene::OnPauseButtonPressed);
     WireShop(goldBar, flow);
+    fading.insert(fading.end(), {&goldBar.GetNode(), &pause.GetNode()});
+    hudNode.Add<HudFade>(GiveWay, std::move(fading), level);
 }
 
 } // namespace

@@ -4,10 +4,16 @@
 #include "engine/entity/EntityManager.h"
 #include "game/common/Constant.h"
 #include "game/world/enemies/Enemy.h"
+#include "game/world/enemies/ZombieBullet.h"
+#include "game/world/hero/Character.h"
 #include "game/world/hero/CharacterManager.h"
 #include "game/world/map/MapManager.h"
 #include "game/world/map/MapParser.h"
+#include "game/world/objects/Blocks.h"
+#include "game/world/objects/Hazards.h"
+#include "game/world/objects/Pickups.h"
 #include "game/world/objects/Platforms.h"
+#include "host/physics/Collider.h"
 #include "host/scene/Resources.h"
 #include "runtime/schedule/ScheduleManager.h"
 
@@ -21,6 +27,12 @@ constexpr float FramedFall = 9;
 /// Seconds of his way through the air in which the view looks for where he comes down.
 constexpr float LookAhead = 1;
 
+/// Cells from the middle of the hero within which the ground that he may stand on is his business.
+constexpr float GroundReach = 10;
+/// Cells from a thing's node to the furthest of its colliders: for most, and for the largest boss and trap.
+constexpr float SmallReach = 2;
+constexpr float LargestReach = 8;
+
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
     for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(bottom); --y) {
@@ -29,6 +41,59 @@ std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bo
         }
     }
     return std::nullopt;
+}
+
+/// Of the active colliders on the node and under it.
+std::optional<Rect> OutlineOf(const Node& node) {
+    std::optional<Rect> outline;
+    if (const auto* collider = node.Find<Host::Collider>(); collider && node.IsActiveInTree()) {
+        outline = collider->Bounds();
+    }
+    for (const auto& child : node.Children()) {
+        if (const std::optional<Rect> part = OutlineOf(*child); part && outline) {
+            outline =
+                Rect::Between({std::min(outline->x, part->x), std::min(outline->y, part->y)},
+                              {std::max(outline->Max().x, part->Max().x), std::max(outline->Max().y, part->Max().y)});
+        } else if (part) {
+            outline = part;
+        }
+    }
+    return outline;
+}
+
+/// Marks the areas in which lies one of them that is living and in the world, by its colliders or, without any,
+/// a cell around it.
+template <class T>
+void MarkThings(IEntityManager& entities, std::span<const Rect> areas, std::vector<bool>& marks,
+                float reach = SmallReach) {
+    for (const T* thing : entities.FindEntities<T>()) {
+        const Node& node = thing->GetNode();
+        if (!thing->IsAlive() || !node.IsActiveInTree()) {
+            continue;
+        }
+        if constexpr (std::is_same_v<T, Enemy>) {
+            if (thing->IsDying()) {
+                continue;
+            }
+        }
+        const Vector2 position = node.Position().Xy();
+        std::optional<Rect> box;
+        for (std::size_t index = 0; index < areas.size(); ++index) {
+            const Rect& area = areas[index];
+            const Rect near = Rect::Between(area.Min() - Vector2{reach, reach}, area.Max() + Vector2{reach, reach});
+            if (marks[index] || !near.Contains(position)) {
+                continue;
+            }
+            if (!box) {
+                if constexpr (std::is_same_v<T, Enemy>) {
+                    box = thing->Bounds();
+                } else {
+                    box = OutlineOf(node).value_or(Rect::Around(position, {1, 1}));
+                }
+            }
+            marks[index] = box->Overlaps(area);
+        }
+    }
 }
 
 } // namespace
@@ -94,6 +159,44 @@ void LevelView::UseShield() {
         return;
     }
     CharacterManager().EnableInvincible(Constant::SHIELD_TIME);
+}
+
+std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Rect> areas) {
+    IEntityManager& entities = EntityManager();
+    std::vector<bool> marks(areas.size(), false);
+    MarkThings<Enemy>(entities, areas, marks, LargestReach);
+    MarkThings<ZombieBullet>(entities, areas, marks);
+    MarkThings<FireBall>(entities, areas, marks);
+    MarkThings<Trap>(entities, areas, marks, LargestReach);
+    MarkThings<RotateTrap>(entities, areas, marks, LargestReach);
+    MarkThings<Coin>(entities, areas, marks);
+    MarkThings<DropBooster>(entities, areas, marks);
+    MarkThings<MysteryBlock>(entities, areas, marks);
+    MarkThings<BrokenBlock>(entities, areas, marks);
+    const ICharacter* hero = CharacterManager().GetCharacter();
+    if (!hero) {
+        return marks;
+    }
+    // The ground far from him, such as a ceiling along the top of the view, does not hold the counters faded.
+    const Vector2 middle = hero->GetNode().Position().Xy() + Vector2{0, Character::CharHeight / 2};
+    IMapManager& map = MapManager();
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const Rect& area = areas[index];
+        const Vector2 min{std::max(area.x, middle.x - GroundReach), std::max(area.y, middle.y - GroundReach)};
+        const Vector2 max{std::min(area.Max().x, middle.x + GroundReach),
+                          std::min(area.Max().y, middle.y + GroundReach)};
+        for (int x = std::max(0, Host::FloorToInt(min.x));
+             !marks[index] && x <= std::min(map.Width() - 1, Host::FloorToInt(max.x)); ++x) {
+            for (int y = std::max(0, Host::FloorToInt(min.y));
+                 !marks[index] && y <= std::min(map.Height() - 1, Host::FloorToInt(max.y)); ++y) {
+                const auto tile = map.GetTile(x, y);
+                const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
+                marks[index] = tile && !tile->entity && !map.GetTile(x, y + 1) && cell.Overlaps(area) &&
+                               (cell.Center() - middle).Length() <= GroundReach;
+            }
+        }
+    }
+    return marks;
 }
 
 const LevelView::LevelServices& LevelView::Services() {

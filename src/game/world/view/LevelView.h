@@ -9,6 +9,8 @@
 #include "runtime/input/InputAction.h"
 #include "runtime/pool/ComponentFactory.h"
 
+#include <span>
+
 namespace App {
 
 struct LevelObserver {
@@ -58,6 +60,10 @@ public:
     void ReviveAfterBossDie() { Services().stateManager->Complete(); }
     /// Does nothing without a shield.
     void UseShield();
+
+    /// For each rectangle of the world, whether a player must see something in it: an enemy, a shot, a hazard, a
+    /// pickup, a block, or ground near the hero that can be stood on.
+    std::vector<bool> HoldSomethingThatMatters(std::span<const Rect> areas);
 
 private:
     struct LevelServices {

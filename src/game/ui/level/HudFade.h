@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/world/view/LevelView.h"
+
+#include <span>
+
+namespace App {
+
+/// How the counters and controls over a level give way to what lies behind them.
+struct FadeRule {
+    /// Of an element's own opacity, while something that matters lies behind it.
+    float seeThrough = 1;
+    /// From solid to see-through, and back.
+    float seconds = 0;
+    /// In cells around an element: what comes that near it finds it already faded.
+    float margin = 0;
+};
+
+/// The rectangle of the world behind screen pixels, counted from the lower left, and a margin of cells around it.
+Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, float margin);
+/// One frame of `delta` seconds on from `opacity`, toward see-through while something lies behind.
+float StepOpacity(const FadeRule& rule, float opacity, bool isSomethingBehind, float delta);
+
+/// Turns each of the elements, a counter with its icon or a button, see-through while something that matters in
+/// the level lies behind it, and solid again once it is gone. They can still be pressed.
+class HudFade final : public Component {
+public:
+    HudFade(const FadeRule& rule, std::vector<Node*> elements, LevelView& level)
+        : _rule(rule), _elements(std::move(elements)), _level(level) {}
+
+    const FadeRule& Rule() const { return _rule; }
+    std::span<Node* const> Elements() const { return _elements; }
+
+    /// Of the pictures on an element and under it, in screen pixels counted from the lower left; none while it
+    /// shows nothing.
+    static std::optional<Rect> DrawnBounds(const Node& element);
+
+private:
+    void OnCreate() override;
+    void OnFrame(float delta) override;
+
+    FadeRule _rule;
+    std::vector<Node*> _elements;
+    LevelView& _level;
+};
+
+} // namespace App

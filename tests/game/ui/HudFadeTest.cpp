@@ -1,0 +1,76 @@
+#include "game/ui/level/HudFade.h"
+
+#include "game/screens/Player.h"
+#include "game/world/objects/Pickups.h"
+#include "host/device/Screen.h"
+#include "host/render/Camera.h"
+#include "host/render/Display.h"
+#include "host/ui/Canvas.h"
+
+namespace App {
+namespace {
+
+using Testing::Player;
+
+/// Of 255: from here on a pixel of the counters hides what lies behind it.
+constexpr int OpaqueAlpha = 160;
+
+struct HudFadeTest : testing::Test, Player {
+    /// Of the pixels that the element draws. The others that fade are left out: the badges of the gifts reach
+    /// over the gold.
+    static int MostAlpha(const Node& element) {
+        const Host::Screen& screen = Shared<Host::Screen>();
+        Node& hud = *element.Parent();
+        std::vector<Node*> others;
+        for (Node* other : hud.Get<HudFade>().Elements()) {
+            if (other != &element && other->IsActiveInTree()) {
+                others.push_back(other);
+                other->SetActive(false);
+            }
+        }
+        const auto& canvas = hud.Parent()->Get<Host::Canvas>();
+        const Host::Bitmap picture = Host::Display::Render(screen.width, screen.height, Color{0, 0, 0, 0},
+                                                           [&canvas](Host::Painter& painter) { canvas.Draw(painter); });
+        for (Node* other : others) {
+            other->SetActive(true);
+        }
+        const Rect drawn = HudFade::DrawnBounds(element).value();
+        int most = 0;
+        for (int y = Host::FloorToInt(drawn.y); y < Host::FloorToInt(drawn.Max().y); ++y) {
+            for (int x = Host::FloorToInt(drawn.x); x < Host::FloorToInt(drawn.Max().x); ++x) {
+                most = std::max<int>(most, picture.At(x, picture.height - 1 - y)[3]);
+            }
+        }
+        return most;
+    }
+
+    /// The middle of the world behind the element.
+    static Vector2 Behind(const Node& element) {
+        return WorldBehind(HudFade::DrawnBounds(element).value(), Shared<Host::Screen>().Size(),
+                           Host::Camera::Main()->View(), 0)
+            .Center();
+    }
+};
+
+TEST_F(HudFadeTest, ACounterOrButtonGivesWayToAPickupBehindItAndComesBackOnceItIsGone) {
+    StartLevel(2);
+    RunSeconds(1);
+    for (const std::string_view name : {"Pause", "GoldBar", "Gift0"}) {
+        Node& element = *Find(name);
+        EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " over the empty sky";
+        const Vector2 behind = Behind(element);
+        Level().MapManager().AddDropBooster(behind.x, behind.y, BoosterType::Star, 0);
+        RunSeconds(0.2f);
+        EXPECT_LT(MostAlpha(element), OpaqueAlpha) << name << " over a star";
+        for (DropBooster* star : Level().EntityManager().FindEntities<DropBooster>()) {
+            if (star->IsAlive() && (star->GetNode().Position().Xy() - behind).Length() < 2) {
+                star->Kill();
+            }
+        }
+        RunSeconds(0.2f);
+        EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " once the star is gone";
+    }
+}
+
+} // namespace
+} // namespace App

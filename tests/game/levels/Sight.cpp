@@ -151,12 +151,10 @@ private:
     /// As the game does in a frame: after the world has moved, and before the camera follows it.
     void Fade() {
         const Rect view = _moments.empty() ? Host::Camera::Main()->View() : _moments.back().view;
+        const Rect lastView = _moments.size() < 2 ? view : _moments[_moments.size() - 2].view;
         const Vector2 screen{static_cast<float>(_shape.width), static_cast<float>(_shape.height)};
-        std::vector<Rect> areas;
-        for (const std::optional<Rect>& pixels : _cover.Fading()) {
-            areas.push_back(pixels ? WorldBehind(*pixels, screen, view, _cover.Rule().margin) : Rect{});
-        }
-        const std::vector<bool> isSomethingBehind = _rig.View().HoldSomethingThatMatters(areas);
+        const std::vector<bool> isSomethingBehind = _rig.View().HoldSomethingThatMatters(
+            AreasBehind(_cover.Fading(), screen, view, lastView, _cover.Rule(), Host::Pilot::FrameSeconds));
         for (std::size_t index = 0; index < _opacities.size(); ++index) {
             _opacities[index] =
                 StepOpacity(_cover.Rule(), _opacities[index], _cover.Fading()[index] && isSomethingBehind[index],
@@ -418,9 +416,10 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
     }
     _rest = render();
     _restOpaque = OpaqueTable(_rest);
-    // On a clock of whole frames an element fades in even steps, so these are all the opacities that it takes.
-    const int steps =
-        _rule.seeThrough < 1 ? std::max(1, Host::RoundToInt(_rule.seconds / Host::Pilot::FrameSeconds)) : 0;
+    // On a clock of whole frames an element fades in even steps, the finer of them on its way back. An opacity
+    // between two looks counts as the more solid one.
+    const float finest = std::max(_rule.seconds, _rule.backSeconds);
+    const int steps = _rule.seeThrough < 1 ? std::max(1, Host::RoundToInt(finest / Host::Pilot::FrameSeconds)) : 0;
     // Outlines and soft edges reach a little beyond the rectangles.
     constexpr int Bleed = 6;
     std::vector<Host::Rect> crops;

@@ -47,7 +47,7 @@ struct HudFadeTest : testing::Test, Player {
     /// The middle of the world behind the element.
     static Vector2 Behind(const Node& element) {
         return WorldBehind(HudFade::DrawnBounds(element).value(), Shared<Host::Screen>().Size(),
-                           Host::Camera::Main()->View(), 0)
+                           Host::Camera::Main()->View(), {})
             .Center();
     }
 };
@@ -60,15 +60,53 @@ TEST_F(HudFadeTest, ACounterOrButtonGivesWayToAPickupBehindItAndComesBackOnceItI
         EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " over the empty sky";
         const Vector2 behind = Behind(element);
         Level().MapManager().AddDropBooster(behind.x, behind.y, BoosterType::Star, 0);
-        RunSeconds(0.2f);
+        RunSeconds(0.1f);
         EXPECT_LT(MostAlpha(element), OpaqueAlpha) << name << " over a star";
         for (DropBooster* star : Level().EntityManager().FindEntities<DropBooster>()) {
             if (star->IsAlive() && (star->GetNode().Position().Xy() - behind).Length() < 2) {
                 star->Kill();
             }
         }
-        RunSeconds(0.2f);
+        RunSeconds(0.3f);
         EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " once the star is gone";
+    }
+}
+
+TEST(FadeRuleTest, GivesWayQuicklyComesBackSlowlyAndLooksAsFarAheadAsTheViewCarriesThings) {
+    constexpr float Frame = 1.0f / 60;
+    constexpr FadeRule Rule{.seeThrough = 0.2f, .seconds = 3 * Frame, .backSeconds = 15 * Frame, .margin = 1};
+    const auto framesTo = [&](float from, bool isSomethingBehind) {
+        int frames = 0;
+        for (float opacity = from; opacity != (isSomethingBehind ? Rule.seeThrough : 1); ++frames) {
+            opacity = StepOpacity(Rule, opacity, isSomethingBehind, Frame);
+        }
+        return frames;
+    };
+    EXPECT_EQ(framesTo(1, true), 3);
+    EXPECT_EQ(framesTo(Rule.seeThrough, false), 15);
+
+    // A screen of 100 by 50 pixels over a view of 10 by 5 cells: ten pixels to a cell.
+    const std::vector<std::optional<Rect>> pixels{Rect{0, 0, 10, 10}, std::nullopt};
+    const Rect view{0, 0, 10, 5};
+    struct Case {
+        Rect lastView;
+        Rect area;
+    };
+    for (const auto& [lastView, area] : {
+             Case{view, {-1, -1, 3, 3}},
+             // Down half a cell a frame: over the three frames of a fade and one on either side, two and a half.
+             Case{{0, 0.5f, 10, 5}, {-1, -3.5f, 3, 8}},
+             // Growing a cell wider counts as fast as moving a cell.
+             Case{{0, 0, 9, 5}, {-6, -1, 13, 3}},
+         }) {
+        const std::vector<Rect> areas = AreasBehind(pixels, {100, 50}, view, lastView, Rule, Frame);
+        ASSERT_EQ(areas.size(), 2u);
+        for (const auto [got, wanted] :
+             {std::pair(areas[0].Min(), area.Min()), std::pair(areas[0].Max(), area.Max())}) {
+            EXPECT_NEAR(got.x, wanted.x, 1e-4f) << lastView.y << " " << lastView.width;
+            EXPECT_NEAR(got.y, wanted.y, 1e-4f) << lastView.y << " " << lastView.width;
+        }
+        EXPECT_EQ(areas[1], Rect{});
     }
 }
 

@@ -33,8 +33,9 @@ constexpr float SeeThroughFill = 0.5f;
 constexpr float SeeThroughAlone = 0.6f;
 
 /// The solid counters and buttons give way to what lies behind them: each picture at under the opacity of the
-/// HUD that hides the world, within six frames, for what comes within a cell.
-constexpr FadeRule GiveWay{.seeThrough = 0.2f, .seconds = 0.1f, .margin = 1};
+/// HUD that hides the world, within three frames, for what comes within a cell, or as far as the view carries
+/// things in that time; and they come back over a quarter of a second.
+constexpr FadeRule GiveWay{.seeThrough = 0.2f, .seconds = 0.05f, .backSeconds = 0.25f, .margin = 1};
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     image.SetColor(image.GetColor().WithAlpha(opacity));

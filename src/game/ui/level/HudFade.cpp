@@ -7,19 +7,35 @@
 
 namespace App {
 
-Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, float margin) {
+Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 margin) {
     const Vector2 scale = view.Size() / screen;
-    const Vector2 min = view.Min() + pixels.Min() * scale - Vector2{margin, margin};
-    const Vector2 max = view.Min() + pixels.Max() * scale + Vector2{margin, margin};
-    return Rect::Between(min, max);
+    return Rect::Between(view.Min() + pixels.Min() * scale - margin, view.Min() + pixels.Max() * scale + margin);
+}
+
+std::vector<Rect> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen, const Rect& view,
+                              const Rect& lastView, const FadeRule& rule, float delta) {
+    // The frames of a fade, and one more on each side: the view moves after the counters have looked behind them.
+    const float frames = delta > 0 ? rule.seconds / delta + 2 : 0;
+    const Vector2 low = view.Min() - lastView.Min();
+    const Vector2 high = view.Max() - lastView.Max();
+    const Vector2 margin =
+        Vector2{rule.margin, rule.margin} +
+        Vector2{std::max(std::abs(low.x), std::abs(high.x)), std::max(std::abs(low.y), std::abs(high.y))} * frames;
+    std::vector<Rect> areas;
+    areas.reserve(pixels.size());
+    for (const std::optional<Rect>& drawn : pixels) {
+        areas.push_back(drawn ? WorldBehind(*drawn, screen, view, margin) : Rect{});
+    }
+    return areas;
 }
 
 float StepOpacity(const FadeRule& rule, float opacity, bool isSomethingBehind, float delta) {
     const float goal = isSomethingBehind ? rule.seeThrough : 1;
-    if (rule.seconds <= 0) {
+    const float seconds = goal < opacity ? rule.seconds : rule.backSeconds;
+    if (seconds <= 0) {
         return goal;
     }
-    const float step = (1 - rule.seeThrough) * delta / rule.seconds;
+    const float step = (1 - rule.seeThrough) * delta / seconds;
     return opacity < goal ? std::min(goal, opacity + step) : std::max(goal, opacity - step);
 }
 
@@ -53,18 +69,17 @@ void HudFade::OnCreate() {
 
 void HudFade::OnFrame(float delta) {
     const Host::Camera* camera = Host::Camera::Main();
-    const Vector2 screen = Shared<Host::Screen>().Size();
-    std::vector<Rect> areas;
-    std::vector<bool> isShown;
+    std::vector<std::optional<Rect>> drawn;
     for (const Node* element : _elements) {
-        const std::optional<Rect> drawn = DrawnBounds(*element);
-        isShown.push_back(camera && drawn);
-        areas.push_back(isShown.back() ? WorldBehind(*drawn, screen, camera->View(), _rule.margin) : Rect{});
+        drawn.push_back(camera ? DrawnBounds(*element) : std::nullopt);
     }
-    const std::vector<bool> isSomethingBehind = _level.HoldSomethingThatMatters(areas);
+    const Rect view = camera ? camera->View() : Rect{};
+    const std::vector<bool> isSomethingBehind = _level.HoldSomethingThatMatters(
+        AreasBehind(drawn, Shared<Host::Screen>().Size(), view, _lastView.value_or(view), _rule, delta));
+    _lastView = camera ? std::optional(view) : std::nullopt;
     for (std::size_t index = 0; index < _elements.size(); ++index) {
         auto& opacity = _elements[index]->Get<Host::Opacity>();
-        opacity.SetValue(StepOpacity(_rule, opacity.Value(), isShown[index] && isSomethingBehind[index], delta));
+        opacity.SetValue(StepOpacity(_rule, opacity.Value(), drawn[index] && isSomethingBehind[index], delta));
     }
 }
 

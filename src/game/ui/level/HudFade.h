@@ -10,14 +10,21 @@ namespace App {
 struct FadeRule {
     /// Of an element's own opacity, while something that matters lies behind it.
     float seeThrough = 1;
-    /// From solid to see-through, and back.
+    /// From solid to see-through: quick, for what comes behind an element with the view on the move...
     float seconds = 0;
+    /// ...and back to solid: slower, so that what passes in and out behind it does not make it flicker.
+    float backSeconds = 0;
     /// In cells around an element: what comes that near it finds it already faded.
     float margin = 0;
 };
 
 /// The rectangle of the world behind screen pixels, counted from the lower left, and a margin of cells around it.
-Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, float margin);
+Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 margin);
+/// The world behind each element's pixels (an empty rectangle for one that shows nothing), with the rule's margin and
+/// as far again as the view, moving on as it last moved, carries things toward it before a fade is done. The view
+/// is the one drawn last, `lastView` the one before it, `delta` seconds apart.
+std::vector<Rect> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen, const Rect& view,
+                              const Rect& lastView, const FadeRule& rule, float delta);
 /// One frame of `delta` seconds on from `opacity`, toward see-through while something lies behind.
 float StepOpacity(const FadeRule& rule, float opacity, bool isSomethingBehind, float delta);
 
@@ -42,6 +49,7 @@ private:
     FadeRule _rule;
     std::vector<Node*> _elements;
     LevelView& _level;
+    std::optional<Rect> _lastView;
 };
 
 } // namespace App

@@ -101,6 +101,34 @@ TEST_F(ObjectsTest, PickupsGoIntoTheStockAsHeRunsOverARowOfBlocks) {
     EXPECT_EQ(rig.Count(Star), 2);
 }
 
+TEST_F(ObjectsTest, APlatformsSweepHoldsItsDeckWhereverItGoesAndNoFurtherThanItsWay) {
+    // A second and a half goes by before the vertical one turns at the top, and before the other has gone its way.
+    constexpr float Soon = 1.5f;
+    constexpr float Step = 0.1f;
+    const auto holds = [](const Rect& sweep, const Rect& deck) {
+        return deck.x >= sweep.x - Step && deck.y >= sweep.y - Step && deck.Max().x <= sweep.Max().x + Step &&
+               deck.Max().y <= sweep.Max().y + Step;
+    };
+    for (const TileType kind : {Horizontal_Platform_161, Vertical_Platform_151}) {
+        LevelRig rig({"          p", "", "", "", "", "", "", " @", Floor}, {{'p', kind}});
+        const MovablePlatform& platform = *rig.All<MovablePlatform>().at(0);
+        const auto deck = [&platform] { return platform.GetNode().Get<Host::Collider>().Bounds(); };
+        const Rect soon = platform.Sweep(Soon);
+        const Rect ever = platform.Sweep(60);
+        Rect visited = deck();
+        for (float time = 0; time < 12; time += 1.0f / 60) {
+            rig.RunFrames(1);
+            if (time < Soon) {
+                EXPECT_TRUE(holds(soon, deck())) << static_cast<int>(kind) << " at " << time;
+            }
+            visited =
+                Rect::Between({std::min(visited.x, deck().x), std::min(visited.y, deck().y)},
+                              {std::max(visited.Max().x, deck().Max().x), std::max(visited.Max().y, deck().Max().y)});
+        }
+        EXPECT_TRUE(holds(ever, visited) && holds(visited, ever)) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(ObjectsTest, ARiderPassesFromOnePlatformToTheNextAndThenToTheLevel) {
     LevelRig rig({"      @", "      p  p", "", Floor}, {{'p', Horizontal_Platform_161}});
     const auto carrier = [&rig] { return rig.Hero()->GetNode().Parent(); };

@@ -213,6 +213,32 @@ TEST_F(WorldTest, AKillWithoutPointsLeavesNoEffectBehind) {
     EXPECT_TRUE(rig.All<KillEffect>().empty());
 }
 
+TEST_F(WorldTest, TheViewLooksDownBesideAJumpStraightUpToTheGroundThatHeSteersOntoAfterwards) {
+    // He stands a cell and a half from the brink of a ledge 8 over the ground, jumps straight up, and only then
+    // steers off it.
+    const std::string ledge(6, '#');
+    std::vector<std::string> rows(7, "");
+    rows.push_back("    @");
+    rows.insert(rows.end(), 8, ledge);
+    rows.push_back(Floor);
+    LevelRig rig(rows, {});
+    rig.RunSeconds(0.5f);
+    rig.SetKey(Key::UpArrow, true);
+    rig.RunFrames(2);
+    ASSERT_FALSE(rig.Hero()->IsGrounded());
+    for (int frame = 0; frame < 120 && !rig.Hero()->IsGrounded(); ++frame) {
+        // From the top of the jump on, the top half of the ground beyond the brink.
+        if (rig.Hero()->Velocity().y <= 0) {
+            rig.SetKey(Key::UpArrow, false);
+            rig.SetKey(Key::RightArrow, true);
+            EXPECT_TRUE(Host::Camera::Main()->View().Contains({6.5f, 0.5f})) << frame;
+        }
+        rig.RunFrames(1);
+    }
+    rig.SetKey(Key::RightArrow, false);
+    EXPECT_LT(rig.HeroPosition().y, 1.1f);
+}
+
 TEST_F(WorldTest, AReviveAfterAFallStandsHimOnTheLastGroundInView) {
     LevelRig rig({" @", Floor + std::string(30, ' ') + Floor}, {});
     rig.Hold(Key::RightArrow, 8);

@@ -22,6 +22,18 @@ Vector2 VerticalPlatformStrategy::Process(Vector2 position, float delta) {
     return {position.x, position.y + _direction * delta * Speed};
 }
 
+Rect HorizontalPlatformStrategy::Reach(Vector2 position, float seconds) const {
+    const float way = Speed * seconds;
+    return Rect::Between({std::max(_startPosition.x, position.x - way), position.y},
+                         {std::min(_startPosition.x + _limitMax, position.x + way), position.y});
+}
+
+Rect VerticalPlatformStrategy::Reach(Vector2 position, float seconds) const {
+    const float way = Speed * seconds;
+    return Rect::Between({position.x, std::max(std::min(_startPosition.y, _limitMin), position.y - way)},
+                         {position.x, std::min(_startPosition.y + _limitMax, position.y + way)});
+}
+
 void HasMovePlatform::UpdateRiders() {
     const Rect deck = _deck.Bounds();
     const Rect near = Rect::Around(deck.Center(), deck.Size() + Vector2{1, 1});
@@ -63,6 +75,13 @@ void HasMovePlatform::SetRiding(Node& rider, bool isRiding) const {
     if (rider.Parent() == (isRiding ? &level : &GetNode())) {
         rider.SetParent(isRiding ? GetNode() : level, Node::Keep::WorldPose);
     }
+}
+
+Rect MovablePlatform::Sweep(float seconds) const {
+    const Rect deck = GetNode().Get<Host::Collider>().Bounds();
+    const Rect travel = _strategy->Reach(Position(), seconds);
+    const Vector2 offset = deck.Min() - Position();
+    return {travel.x + offset.x, travel.y + offset.y, travel.width + deck.width, travel.height + deck.height};
 }
 
 void MovablePlatform::SetConfig(Config config) {

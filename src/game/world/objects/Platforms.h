@@ -14,6 +14,8 @@ public:
 
     /// Where a platform at `position` is after a step.
     virtual Vector2 Process(Vector2 position, float delta) = 0;
+    /// The box that a platform at `position` can get to within the seconds, give or take a step.
+    virtual Rect Reach(Vector2 position, float seconds) const = 0;
 };
 
 /// Between its start and `limitMax` to the right of that.
@@ -25,6 +27,7 @@ public:
         : _startPosition(startPosition), _limitMax(limitMax) {}
 
     Vector2 Process(Vector2 position, float delta) override;
+    Rect Reach(Vector2 position, float seconds) const override;
 
 private:
     Vector2 _startPosition;
@@ -41,6 +44,7 @@ public:
         : _startPosition(startPosition), _limitMin(limitMin), _limitMax(limitMax) {}
 
     Vector2 Process(Vector2 position, float delta) override;
+    Rect Reach(Vector2 position, float seconds) const override;
 
 private:
     Vector2 _startPosition;
@@ -80,6 +84,8 @@ public:
         : _renderer(renderer), _riders(riders), _sprites(std::move(sprites)) {}
 
     Vector2 Position() const { return GetNode().Position().Xy(); }
+    /// Everywhere in the level that its deck can get to within the seconds.
+    Rect Sweep(float seconds) const;
     void SetConfig(Config config);
 
 private:

@@ -26,6 +26,8 @@ constexpr float BossDeathSeconds = 2;
 constexpr float FramedFall = 9;
 /// Seconds of his way through the air in which the view looks for where he comes down.
 constexpr float LookAhead = 1;
+/// Cells to either side that he may yet steer to while he rises, even from a jump straight up.
+constexpr float SteerReach = 3;
 
 /// Cells from the middle of the hero within which the ground that he may stand on is his business.
 constexpr float GroundReach = 10;
@@ -289,6 +291,7 @@ void LevelView::AimCamera() {
     _view.camera.ResetSize();
     _view.camera.SetGround(std::nullopt);
     _groundHeight = CharacterManager().Position().y;
+    _lookedDownTo.reset();
 }
 
 void LevelView::FrameHero() {
@@ -299,33 +302,44 @@ void LevelView::FrameHero() {
     const Vector2 feet = hero->GetNode().Position().Xy();
     if (hero->IsGrounded()) {
         _groundHeight = feet.y;
+        _lookedDownTo.reset();
         _view.camera.SetGround(std::nullopt);
         return;
     }
     // He may come down on lower ground than he left, under him or where he is heading, a map's or a platform's.
     // Measured from the ground that he left, so that the top of a high jump does not lift the look out of reach.
     const float ahead = hero->Velocity().x * LookAhead;
-    const float left = feet.x + std::min(-0.5f, ahead - 0.5f);
-    const float right = feet.x + std::max(0.5f, ahead + 0.5f);
+    const float reach = hero->Velocity().y > 0 ? SteerReach : 0.5f;
+    const float left = feet.x + std::min(-reach, ahead - 0.5f);
+    const float right = feet.x + std::max(reach, ahead + 0.5f);
     const float bottom = std::min(feet.y, _groundHeight) - FramedFall;
-    std::vector<Host::Rect> decks;
+    // A platform counts where it may be by the time he comes down: at the lowest that it can get to within reach.
+    struct Deck {
+        float left;
+        float right;
+        float top;
+    };
+    std::vector<Deck> decks;
     for (const MovablePlatform* platform : EntityManager().FindEntities<MovablePlatform>()) {
-        const Host::Rect deck = platform->GetNode().Get<Host::Collider>().Bounds();
-        if (deck.Max().y <= feet.y && deck.Max().y >= bottom) {
-            decks.push_back(deck);
+        const Host::Rect sweep = platform->Sweep(LookAhead);
+        const float lowest = std::max(sweep.y + platform->GetNode().Get<Host::Collider>().Bounds().height, bottom);
+        if (lowest <= feet.y && lowest <= sweep.Max().y) {
+            decks.push_back({sweep.x, sweep.Max().x, lowest});
         }
     }
     float ground = _groundHeight;
     for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
         std::optional<float> top = GroundUnder(MapManager(), x, feet.y, bottom);
-        for (const Host::Rect& deck : decks) {
-            if (deck.Max().x > static_cast<float>(x) && deck.x < static_cast<float>(x + 1)) {
-                top = std::max(top.value_or(deck.Max().y), deck.Max().y);
+        for (const Deck& deck : decks) {
+            if (deck.right > static_cast<float>(x) && deck.left < static_cast<float>(x + 1)) {
+                top = std::max(top.value_or(deck.top), deck.top);
             }
         }
         ground = std::min(ground, top.value_or(ground));
     }
-    _view.camera.SetGround(ground);
+    // Once found, lower ground stays in view for the rest of the jump, lest the view wander up and down.
+    _lookedDownTo = std::min(_lookedDownTo.value_or(ground), ground);
+    _view.camera.SetGround(_lookedDownTo);
 }
 
 void LevelView::FrameBoss() {

@@ -106,6 +106,8 @@ private:
     float _extraTime = 0;
     /// Where the hero last stood.
     float _groundHeight = 0;
+    /// The lowest ground that the view has looked down to since he left the ground.
+    std::optional<float> _lookedDownTo;
 };
 
 } // namespace App

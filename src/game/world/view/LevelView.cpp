@@ -31,9 +31,24 @@ constexpr float SteerReach = 3;
 
 /// Cells from the middle of the hero within which the ground that he may stand on is his business.
 constexpr float GroundReach = 10;
+/// Cells to either side of him that a jump from where he stands can carry him.
+constexpr float JumpReach = 6;
 /// Cells from a thing's node to the furthest of its colliders: for most, and for the largest boss and trap.
 constexpr float SmallReach = 2;
 constexpr float LargestReach = 8;
+
+/// Whether the column holds nothing from the bottom of the map up to the row: a fall there has no floor.
+bool IsPit(IMapManager& map, int x, int row) {
+    if (x < 0 || x >= map.Width()) {
+        return false;
+    }
+    for (int y = 0; y <= row; ++y) {
+        if (map.GetTile(x, y)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
@@ -179,7 +194,10 @@ std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Rect> area
     if (!hero) {
         return marks;
     }
-    // The ground far from him, such as a ceiling along the top of the view, does not hold the counters faded.
+    // Ground matters where it is the brink of a pit, and where he may land, by the top half of its cell that the feet
+    // come down on: while he stands, within a jump of him. Ground far from him, such as a ceiling along the top of
+    // the view, or the floor under the controls at the far side of the screen, does not hold them faded.
+    const float landingReach = hero->IsGrounded() ? JumpReach : GroundReach;
     const Vector2 middle = hero->GetNode().Position().Xy() + Vector2{0, Character::CharHeight / 2};
     IMapManager& map = MapManager();
     for (std::size_t index = 0; index < areas.size(); ++index) {
@@ -192,9 +210,15 @@ std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Rect> area
             for (int y = std::max(0, Host::FloorToInt(min.y));
                  !marks[index] && y <= std::min(map.Height() - 1, Host::FloorToInt(max.y)); ++y) {
                 const auto tile = map.GetTile(x, y);
+                if (!tile || tile->entity || map.GetTile(x, y + 1)) {
+                    continue;
+                }
                 const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
-                marks[index] = tile && !tile->entity && !map.GetTile(x, y + 1) && cell.Overlaps(area) &&
-                               (cell.Center() - middle).Length() <= GroundReach;
+                const Rect top{cell.x, cell.y + 0.5f, 1, 0.5f};
+                const bool isBrink = IsPit(map, x - 1, y) || IsPit(map, x + 1, y);
+                marks[index] = (cell.Center() - middle).Length() <= GroundReach &&
+                               ((isBrink && cell.Overlaps(area)) ||
+                                (std::abs(cell.Center().x - middle.x) <= landingReach && top.Overlaps(area)));
             }
         }
     }

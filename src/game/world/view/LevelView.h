@@ -62,7 +62,7 @@ public:
     void UseShield();
 
     /// For each rectangle of the world, whether a player must see something in it: an enemy, a shot, a hazard, a
-    /// pickup, a block, or ground near the hero that can be stood on.
+    /// pickup, a block, or ground near the hero at the brink of a pit or, while he is in the air, where he may land.
     std::vector<bool> HoldSomethingThatMatters(std::span<const Rect> areas);
 
 private:

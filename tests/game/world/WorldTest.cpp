@@ -239,6 +239,25 @@ TEST_F(WorldTest, TheViewLooksDownBesideAJumpStraightUpToTheGroundThatHeSteersOn
     EXPECT_LT(rig.HeroPosition().y, 1.1f);
 }
 
+TEST_F(WorldTest, TheViewLooksOverTheBrinkAheadToTheGroundBelowBeforeHeGoesOverIt) {
+    // He walks to the brink of a ledge 8 over the ground and stops there.
+    const std::string ledge(14, '#');
+    std::vector<std::string> rows(7, "");
+    rows.push_back(" @");
+    rows.insert(rows.end(), 8, ledge);
+    rows.push_back(Floor);
+    LevelRig rig(rows, {});
+    rig.RunSeconds(0.5f);
+    rig.SetKey(Key::RightArrow, true);
+    for (int frame = 0; frame < 300 && rig.HeroPosition().x < 13; ++frame) {
+        rig.RunFrames(1);
+    }
+    rig.SetKey(Key::RightArrow, false);
+    rig.RunSeconds(1);
+    ASSERT_TRUE(rig.Hero()->IsGrounded());
+    EXPECT_TRUE(Host::Camera::Main()->View().Contains({15.5f, 0.5f}));
+}
+
 TEST_F(WorldTest, AReviveAfterAFallStandsHimOnTheLastGroundInView) {
     LevelRig rig({" @", Floor + std::string(30, ' ') + Floor}, {});
     rig.Hold(Key::RightArrow, 8);

@@ -24,6 +24,10 @@ constexpr float LeastCameraHeight = 12.5f;
 constexpr float BossDeathSeconds = 2;
 /// Cells of a fall onto ground that the view can show along with the hero and some sky over him.
 constexpr float FramedFall = 9;
+/// Cells ahead of him where he stands or runs within which the view looks over an edge for lower ground, and the
+/// least drop to it that the view, framed for standing, would not show.
+constexpr float EdgeReach = 4;
+constexpr float Drop = 2;
 /// Seconds of his way through the air in which the view looks for where he comes down.
 constexpr float LookAhead = 1;
 /// Cells to either side that he may yet steer to while he rises, even from a jump straight up.
@@ -327,7 +331,7 @@ void LevelView::FrameHero() {
     if (hero->IsGrounded()) {
         _groundHeight = feet.y;
         _lookedDownTo.reset();
-        _view.camera.SetGround(std::nullopt);
+        _view.camera.SetGround(LowerGroundAhead(*hero));
         return;
     }
     // He may come down on lower ground than he left, under him or where he is heading, a map's or a platform's.
@@ -364,6 +368,21 @@ void LevelView::FrameHero() {
     // Once found, lower ground stays in view for the rest of the jump, lest the view wander up and down.
     _lookedDownTo = std::min(_lookedDownTo.value_or(ground), ground);
     _view.camera.SetGround(_lookedDownTo);
+}
+
+std::optional<float> LevelView::LowerGroundAhead(const ICharacter& hero) {
+    // Where he stands still he may go either way.
+    const Vector2 feet = hero.GetNode().Position().Xy();
+    const float heading = hero.Velocity().x;
+    const float left = feet.x - (heading > 0 ? 0 : EdgeReach);
+    const float right = feet.x + (heading < 0 ? 0 : EdgeReach);
+    std::optional<float> ground;
+    for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
+        if (const auto top = GroundUnder(MapManager(), x, feet.y, feet.y - FramedFall); top && *top < feet.y - Drop) {
+            ground = std::min(ground.value_or(*top), *top);
+        }
+    }
+    return ground;
 }
 
 void LevelView::FrameBoss() {

@@ -84,6 +84,8 @@ private:
     void AimCamera();
     /// Keeps the ground that the hero jumped or fell from in view until he lands.
     void FrameHero();
+    /// The lowest ground a drop below him, close ahead of where he stands or runs, that he would jump down onto.
+    std::optional<float> LowerGroundAhead(const ICharacter& hero);
     /// Leans the view over to a living boss, wherever she goes in her arena.
     void FrameBoss();
     void FillStock();

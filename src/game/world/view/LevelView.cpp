@@ -23,7 +23,7 @@ namespace {
 constexpr float LeastCameraHeight = 12.5f;
 constexpr float BossDeathSeconds = 2;
 /// Cells of a fall onto ground that the view can show along with the hero and some sky over him.
-constexpr float FramedFall = 9;
+constexpr float FramedFall = 10;
 /// Cells ahead of him where he stands or runs within which the view looks over an edge for lower ground, and the
 /// least drop to it that the view, framed for standing, would not show.
 constexpr float EdgeReach = 4;

@@ -90,23 +90,25 @@ TEST(FadeRuleTest, GivesWayQuicklyComesBackSlowlyAndLooksAsFarAheadAsTheViewCarr
     const Rect view{0, 0, 10, 5};
     struct Case {
         Rect lastView;
-        Rect area;
+        Rect reach;
+        Rect ground;
     };
-    for (const auto& [lastView, area] : {
-             Case{view, {-1, -1, 3, 3}},
+    for (const auto& [lastView, reach, ground] : {
+             Case{view, {-1, -1, 3, 3}, {0, 0, 1, 1}},
              // Down half a cell a frame: over the three frames of a fade and one on either side, two and a half.
-             Case{{0, 0.5f, 10, 5}, {-1, -3.5f, 3, 8}},
+             Case{{0, 0.5f, 10, 5}, {-1, -3.5f, 3, 8}, {0, -2.5f, 1, 6}},
              // Growing a cell wider counts as fast as moving a cell.
-             Case{{0, 0, 9, 5}, {-6, -1, 13, 3}},
+             Case{{0, 0, 9, 5}, {-6, -1, 13, 3}, {-5, 0, 11, 1}},
          }) {
-        const std::vector<Rect> areas = AreasBehind(pixels, {100, 50}, view, lastView, Rule, Frame);
+        const std::vector<LevelView::Behind> areas = AreasBehind(pixels, {100, 50}, view, lastView, Rule, Frame);
         ASSERT_EQ(areas.size(), 2u);
-        for (const auto [got, wanted] :
-             {std::pair(areas[0].Min(), area.Min()), std::pair(areas[0].Max(), area.Max())}) {
-            EXPECT_NEAR(got.x, wanted.x, 1e-4f) << lastView.y << " " << lastView.width;
-            EXPECT_NEAR(got.y, wanted.y, 1e-4f) << lastView.y << " " << lastView.width;
+        for (const auto& [got, wanted] : {std::pair(areas[0].reach, reach), std::pair(areas[0].ground, ground)}) {
+            for (const auto [a, b] : {std::pair(got.Min(), wanted.Min()), std::pair(got.Max(), wanted.Max())}) {
+                EXPECT_NEAR(a.x, b.x, 1e-4f) << lastView.y << " " << lastView.width;
+                EXPECT_NEAR(a.y, b.y, 1e-4f) << lastView.y << " " << lastView.width;
+            }
         }
-        EXPECT_EQ(areas[1], Rect{});
+        EXPECT_EQ(areas[1].reach, Rect{});
     }
 }
 

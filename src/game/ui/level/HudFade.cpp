@@ -12,19 +12,21 @@ Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 m
     return Rect::Between(view.Min() + pixels.Min() * scale - margin, view.Min() + pixels.Max() * scale + margin);
 }
 
-std::vector<Rect> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen, const Rect& view,
-                              const Rect& lastView, const FadeRule& rule, float delta) {
+std::vector<LevelView::Behind> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen,
+                                           const Rect& view, const Rect& lastView, const FadeRule& rule, float delta) {
     // The frames of a fade, and one more on each side: the view moves after the counters have looked behind them.
     const float frames = delta > 0 ? rule.seconds / delta + 2 : 0;
     const Vector2 low = view.Min() - lastView.Min();
     const Vector2 high = view.Max() - lastView.Max();
-    const Vector2 margin =
-        Vector2{rule.margin, rule.margin} +
+    const Vector2 carried =
         Vector2{std::max(std::abs(low.x), std::abs(high.x)), std::max(std::abs(low.y), std::abs(high.y))} * frames;
-    std::vector<Rect> areas;
+    std::vector<LevelView::Behind> areas;
     areas.reserve(pixels.size());
     for (const std::optional<Rect>& drawn : pixels) {
-        areas.push_back(drawn ? WorldBehind(*drawn, screen, view, margin) : Rect{});
+        areas.push_back(
+            drawn ? LevelView::Behind{WorldBehind(*drawn, screen, view, carried + Vector2{rule.margin, rule.margin}),
+                                      WorldBehind(*drawn, screen, view, carried)}
+                  : LevelView::Behind{});
     }
     return areas;
 }

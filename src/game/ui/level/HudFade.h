@@ -20,11 +20,11 @@ struct FadeRule {
 
 /// The rectangle of the world behind screen pixels, counted from the lower left, and a margin of cells around it.
 Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 margin);
-/// The world behind each element's pixels (an empty rectangle for one that shows nothing), with the rule's margin and
-/// as far again as the view, moving on as it last moved, carries things toward it before a fade is done. The view
-/// is the one drawn last, `lastView` the one before it, `delta` seconds apart.
-std::vector<Rect> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen, const Rect& view,
-                              const Rect& lastView, const FadeRule& rule, float delta);
+/// The world behind each element's pixels (empty rectangles for one that shows nothing), and as far again as the view,
+/// moving on as it last moved, carries the world toward it before a fade is done; for what moves by itself, with the
+/// rule's margin too. The view is the one drawn last, `lastView` the one before it, `delta` seconds apart.
+std::vector<LevelView::Behind> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen,
+                                           const Rect& view, const Rect& lastView, const FadeRule& rule, float delta);
 /// One frame of `delta` seconds on from `opacity`, toward see-through while something lies behind.
 float StepOpacity(const FadeRule& rule, float opacity, bool isSomethingBehind, float delta);
 

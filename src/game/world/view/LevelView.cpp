@@ -182,8 +182,11 @@ void LevelView::UseShield() {
     CharacterManager().EnableInvincible(Constant::SHIELD_TIME);
 }
 
-std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Rect> areas) {
+std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Behind> behind) {
     IEntityManager& entities = EntityManager();
+    std::vector<Rect> areas;
+    areas.reserve(behind.size());
+    std::ranges::transform(behind, std::back_inserter(areas), &Behind::reach);
     std::vector<bool> marks(areas.size(), false);
     MarkThings<Enemy>(entities, areas, marks, LargestReach);
     MarkThings<ZombieBullet>(entities, areas, marks);
@@ -204,8 +207,10 @@ std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Rect> area
     const float landingReach = hero->IsGrounded() ? JumpReach : GroundReach;
     const Vector2 middle = hero->GetNode().Position().Xy() + Vector2{0, Character::CharHeight / 2};
     IMapManager& map = MapManager();
-    for (std::size_t index = 0; index < areas.size(); ++index) {
-        const Rect& area = areas[index];
+    for (std::size_t index = 0; index < behind.size(); ++index) {
+        // A brink comes in as a whole cell, and so is as near as what moves; a landing only by its top.
+        const Rect& landings = behind[index].ground;
+        const Rect& area = behind[index].reach;
         const Vector2 min{std::max(area.x, middle.x - GroundReach), std::max(area.y, middle.y - GroundReach)};
         const Vector2 max{std::min(area.Max().x, middle.x + GroundReach),
                           std::min(area.Max().y, middle.y + GroundReach)};
@@ -222,7 +227,7 @@ std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Rect> area
                 const bool isBrink = IsPit(map, x - 1, y) || IsPit(map, x + 1, y);
                 marks[index] = (cell.Center() - middle).Length() <= GroundReach &&
                                ((isBrink && cell.Overlaps(area)) ||
-                                (std::abs(cell.Center().x - middle.x) <= landingReach && top.Overlaps(area)));
+                                (std::abs(cell.Center().x - middle.x) <= landingReach && top.Overlaps(landings)));
             }
         }
     }

@@ -61,9 +61,15 @@ public:
     /// Does nothing without a shield.
     void UseShield();
 
-    /// For each rectangle of the world, whether a player must see something in it: an enemy, a shot, a hazard, a
-    /// pickup, a block, or ground near the hero at the brink of a pit or, while he is in the air, where he may land.
-    std::vector<bool> HoldSomethingThatMatters(std::span<const Rect> areas);
+    /// A stretch of the world behind something drawn over it: what moves counts within `reach`, and the ground,
+    /// which moves only with the view, within `ground`.
+    struct Behind {
+        Rect reach;
+        Rect ground;
+    };
+    /// For each, whether a player must see something in it: an enemy, a shot, a hazard, a pickup, a block, or
+    /// ground near the hero at the brink of a pit or where he may land.
+    std::vector<bool> HoldSomethingThatMatters(std::span<const Behind> areas);
 
 private:
     struct LevelServices {

@@ -76,6 +76,15 @@ void FollowCamera::Move(float delta) {
         const float most =
             _feel.pace > 0 ? std::max(std::abs(next.y - center.y), _feel.pace * delta) : std::abs(kept - center.y);
         next.y = std::clamp(kept, center.y - most, center.y + most);
+        // A target that keeps rising, as from a bounce, outruns a view that glides to its height: rather than lift its
+        // bottom off the ground, the view grows at once by as much as its top rises, as long as half the footing shows.
+        const float bottom = std::max(center.y - half, *_ground - _feel.footing / 2);
+        const float top = _bounds ? std::min(next.y + half, _bounds->Max().y) : next.y + half;
+        if (next.y - half > bottom && middle && middle->y >= *_ground) {
+            const float grown = std::min((top - bottom) / 2, _startHalfHeight * _feel.stretch);
+            _camera.SetHalfHeight(std::max(half, grown));
+            next.y = top - _camera.HalfHeight();
+        }
     }
     MoveTo(Confined(next));
 }

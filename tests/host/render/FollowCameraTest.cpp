@@ -69,6 +69,30 @@ TEST(FollowCameraTest, OffTheGroundTheViewGrowsToHoldTheTargetAndTheGroundButPut
     }
 }
 
+TEST(FollowCameraTest, ATargetThatKeepsRisingGrowsTheViewRatherThanLiftingItOffTheGround) {
+    Testing::Harness app;
+    app.Resize(800, 400);
+    Node& eye = app.Scene().AddChild();
+    // A view 5 high that may grow to 10, but glides to its height over half a second: too slowly by itself for a
+    // target that bounces ever higher.
+    auto& camera = eye.Add<FollowCamera>(
+        eye.Add<Camera>(2.5f),
+        FollowCamera::Feel{
+            .lag = {0, 0.5f}, .lead = {0, 1}, .headroom = 1, .footing = 0.5f, .clearance = 1, .stretch = 2});
+    Node& target = app.Scene().AddChild("Target");
+    camera.AddTarget(target);
+    camera.SetGround(0);
+    camera.CenterOnTargets();
+    for (float height = 0.25f; height <= 8; height += 0.25f) {
+        target.SetLocalPosition({0, height, 0});
+        camera.Move(0.02f);
+        const Rect view = eye.Get<Camera>().View();
+        // A cell over it, and half the footing under the ground.
+        EXPECT_GE(view.Max().y, height + 1 - 1e-4f) << height;
+        EXPECT_LE(view.y, -0.25f + 1e-4f) << height;
+    }
+}
+
 TEST(FollowCameraTest, PansToGroundFoundFurtherDownRatherThanJumping) {
     Testing::Harness app;
     app.Resize(800, 400);

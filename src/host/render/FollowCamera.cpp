@@ -80,7 +80,7 @@ void FollowCamera::Move(float delta) {
         // bottom off the ground, the view grows at once by as much as its top rises, as long as half the footing shows.
         const float bottom = std::max(center.y - half, *_ground - _feel.footing / 2);
         const float top = _bounds ? std::min(next.y + half, _bounds->Max().y) : next.y + half;
-        if (next.y - half > bottom && middle && middle->y >= *_ground) {
+        if (!_isStanding && next.y - half > bottom && middle && middle->y >= *_ground) {
             const float grown = std::min((top - bottom) / 2, _startHalfHeight * _feel.stretch);
             _camera.SetHalfHeight(std::max(half, grown));
             next.y = top - _camera.HalfHeight();
@@ -135,8 +135,14 @@ Vector2 FollowCamera::Led(Vector2 middle) const {
     if (middle.y < *_ground) {
         return middle + _feel.lead - Vector2{0, _feel.drop};
     }
-    return Vector2{middle.x + _feel.lead.x,
-                   std::max(*_ground + _feel.lead.y, middle.y + _feel.headroom - _camera.HalfHeight())};
+    const float headroom = middle.y + _feel.headroom - _camera.HalfHeight();
+    if (_isStanding) {
+        // Down no further than keeps the footing under the ground beyond the brink, and so as much sky as it can.
+        return Vector2{
+            middle.x + _feel.lead.x,
+            std::max(std::min(middle.y + _feel.lead.y, *_ground - _feel.footing + _camera.HalfHeight()), headroom)};
+    }
+    return Vector2{middle.x + _feel.lead.x, std::max(*_ground + _feel.lead.y, headroom)};
 }
 
 Vector2 FollowCamera::Sighted(Vector2 aim, Vector2 middle) const {

@@ -54,7 +54,15 @@ public:
     bool HasTargets() const { return !_targets.empty(); }
     void RemoveAllTargets() { _targets.clear(); }
     /// The height of the ground that the targets left, while they are off it; nothing while they stand.
-    void SetGround(std::optional<float> height) { _ground = height; }
+    void SetGround(std::optional<float> height) {
+        _ground = height;
+        _isStanding = false;
+    }
+    /// The height of lower ground beyond a brink ahead of the targets, while they stand; nothing for none.
+    void SetBrink(std::optional<float> height) {
+        _ground = height;
+        _isStanding = true;
+    }
     /// A box that the view leans over to take in as well, short of losing the targets; nothing for none.
     void SetSight(std::optional<Rect> box) { _sight = box; }
 
@@ -96,6 +104,7 @@ private:
     std::vector<Handle<ICameraHook>> _hooks;
     std::optional<Rect> _bounds;
     std::optional<float> _ground;
+    bool _isStanding = false;
     std::optional<Rect> _sight;
     Vector2 _goal;
     bool _isManual = false;

@@ -38,6 +38,33 @@ TEST(FollowCameraTest, OffTheGroundTheViewKeepsSkyOverTheTargetAndTheGroundUnder
     EXPECT_FLOAT_EQ(eye.Position().y, 7);
 }
 
+TEST(FollowCameraTest, StandingOverABrinkTheViewLooksDownOnlyAsFarAsKeepsTheGroundBeyondIt) {
+    Testing::Harness app;
+    app.Resize(800, 400);
+    Node& eye = app.Scene().AddChild();
+    // A view 5 high that follows at once, and keeps half a cell of the ground beyond the brink and a cell over the
+    // target.
+    auto& camera = eye.Add<FollowCamera>(
+        eye.Add<Camera>(2.5f),
+        FollowCamera::Feel{.lag = {}, .lead = {0, 1}, .headroom = 1, .footing = 0.5f, .clearance = 1});
+    Node& target = app.Scene().AddChild("Target");
+    camera.AddTarget(target);
+    camera.SetBrink(0);
+    struct Case {
+        float height;
+        float middle;
+    };
+    for (const auto& [height, middle] : {
+             Case{0.5f, 1.5f}, // the ground beyond is in view as it would be anyway
+             Case{2, 2},       // as high as keeps half a cell of it, for the sky over him
+             Case{6, 4.5f},    // too far down, and the target keeps its cell
+         }) {
+        target.SetLocalPosition({0, height, 0});
+        camera.Move(0.02f);
+        EXPECT_FLOAT_EQ(eye.Position().y, middle) << height;
+    }
+}
+
 TEST(FollowCameraTest, OffTheGroundTheViewGrowsToHoldTheTargetAndTheGroundButPutsTheTargetFirst) {
     Testing::Harness app;
     app.Resize(800, 400);

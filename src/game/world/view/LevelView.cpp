@@ -336,7 +336,7 @@ void LevelView::FrameHero() {
     if (hero->IsGrounded()) {
         _groundHeight = feet.y;
         _lookedDownTo.reset();
-        _view.camera.SetGround(LowerGroundAhead(*hero));
+        _view.camera.SetBrink(LowerGroundAhead(*hero));
         return;
     }
     // He may come down on lower ground than he left, under him or where he is heading, a map's or a platform's.

@@ -3,6 +3,9 @@
 namespace Host {
 namespace {
 
+/// Cells a second: a faster move of the targets is a jump to a new place, which the view does not lead.
+constexpr float MaxRun = 30;
+
 struct Span {
     float low;
     float high;
@@ -49,6 +52,8 @@ void FollowCamera::RemoveHook(const ICameraHook& hook) {
 }
 
 void FollowCamera::CenterOnTargets() {
+    _lastMiddle.reset();
+    _runLead = 0;
     _goal = Confined(Aim().value_or(GetNode().LocalPosition().Xy()));
     MoveTo(_goal);
 }
@@ -58,6 +63,12 @@ void FollowCamera::Move(float delta) {
     const std::optional<Vector2> middle = Middle();
     Stretch(middle, share(_feel.lag.y));
     const Vector2 center = GetNode().LocalPosition().Xy();
+    // The glide trails a target that runs by as far as it goes in the lag. Running against the lead, that would eat
+    // into the little that the view shows ahead of it, so there the aim goes ahead by as much.
+    const float run = middle && _lastMiddle && delta > 0 ? (middle->x - _lastMiddle->x) / delta : 0;
+    const float trail = std::abs(run) <= MaxRun ? run * _feel.lag.x : 0;
+    _lastMiddle = middle;
+    _runLead = trail * _feel.lead.x < 0 ? trail : 0;
     const std::optional<Vector2> aim = Aim();
     // Off the ground the aim holds still by itself, and slack would let the ground slip out of view.
     const Vector2 slack{_feel.slack.x, _ground ? 0 : _feel.slack.y};
@@ -128,7 +139,8 @@ std::optional<Vector2> FollowCamera::Aim() const {
     return _sight ? Sighted(Led(*middle), *middle) : Led(*middle);
 }
 
-Vector2 FollowCamera::Led(Vector2 middle) const {
+Vector2 FollowCamera::Led(Vector2 target) const {
+    const Vector2 middle = target + Vector2{_runLead, 0};
     if (!_ground) {
         return middle + _feel.lead;
     }

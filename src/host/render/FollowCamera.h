@@ -105,6 +105,10 @@ private:
     std::optional<Rect> _bounds;
     std::optional<float> _ground;
     bool _isStanding = false;
+    /// Of the targets, at the last move.
+    std::optional<Vector2> _lastMiddle;
+    /// Cells sideways that the aim goes ahead of targets that run against the lead.
+    float _runLead = 0;
     std::optional<Rect> _sight;
     Vector2 _goal;
     bool _isManual = false;

@@ -142,6 +142,32 @@ TEST(FollowCameraTest, PansToGroundFoundFurtherDownRatherThanJumping) {
     }
 }
 
+TEST(FollowCameraTest, RunningAgainstTheLeadTheViewKeepsItsLeadRatherThanTrailing) {
+    struct Case {
+        float speed;
+        float ahead;
+    };
+    for (const auto& [speed, ahead] : {
+             Case{-5, 2},     // left, against the lead: two cells, as where it stands
+             Case{5, -0.45f}, // right, the way that the view leads: it trails as it glides
+         }) {
+        Testing::Harness app;
+        app.Resize(800, 400);
+        Node& eye = app.Scene().AddChild();
+        // A view that trails by half a second sideways and leads by two cells to the right.
+        auto& camera =
+            eye.Add<FollowCamera>(eye.Add<Camera>(2.5f), FollowCamera::Feel{.lag = {0.5f, 0}, .lead = {2, 0}});
+        Node& target = app.Scene().AddChild("Target");
+        camera.AddTarget(target);
+        camera.CenterOnTargets();
+        for (int step = 1; step <= 150; ++step) {
+            target.SetLocalPosition({speed * 0.02f * step, 0, 0});
+            camera.Move(0.02f);
+        }
+        EXPECT_NEAR(eye.Position().x - target.Position().x, ahead, 0.1f) << speed;
+    }
+}
+
 TEST(FollowCameraTest, LeansOverToShowTheSightAsFarAsTheTargetStaysWellInView) {
     Testing::Harness app;
     app.Resize(800, 400);

@@ -1,5 +1,7 @@
 // Counts, for each level and screen shape, the frames of its route in which the counters and controls hide
-// something near the hero, or the ground that he is about to land on is not to be seen.
+// something near the hero, or the ground that he is about to land on is not to be seen. With --check it fails when
+// any frame does; CI runs it so over every level on the release build, where all forty take about a minute of one
+// core.
 #include "game/content/world/World.h"
 #include "game/levels/Sight.h"
 
@@ -7,6 +9,7 @@
 #include <fmt/ranges.h>
 
 #include <numeric>
+#include <string>
 
 int main(int argc, char** argv) {
     using namespace Testing;
@@ -17,16 +20,45 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, App::Content::LevelCount));
     app.add_option("--stride", watching.stride, "Look at one frame in so many")->check(CLI::PositiveNumber);
     app.add_option("--pictures", watching.pictures, "A folder for a picture of each thing hidden");
+    bool check = false;
+    app.add_flag("--check", check, "Fail when anything is hidden in any frame; look at every frame");
     CLI11_PARSE(app, argc, argv);
     if (levels.empty()) {
         levels.resize(App::Content::LevelCount);
         std::iota(levels.begin(), levels.end(), 1);
+    }
+    if (check && watching.stride != 1) {
+        fmt::print(stderr, "--check looks at every frame\n");
+        return EXIT_FAILURE;
     }
     if (!watching.pictures.empty()) {
         std::filesystem::create_directories(watching.pictures);
     }
 
     try {
+        if (check) {
+            // A line a level, and the counts only where something is hidden.
+            bool isHidden = false;
+            for (const int level : levels) {
+                std::vector<std::string> faults;
+                for (const ScreenShape& shape : ScreenShapes) {
+                    const Blindness blindness = Watch(level, shape, watching);
+                    for (std::size_t kind = 0; kind < SightCount; ++kind) {
+                        if (const int frames = blindness.frames[kind]; frames > 0) {
+                            faults.push_back(fmt::format("{} {} in {} frames", shape.name,
+                                                         NameOf(static_cast<Sight>(kind)), frames));
+                        }
+                    }
+                }
+                fmt::print("{:02} {}\n", level,
+                           faults.empty() ? "hides nothing" : fmt::format("{}", fmt::join(faults, ", ")));
+                isHidden = isHidden || !faults.empty();
+            }
+            if (isHidden) {
+                fmt::print(stderr, "Something that the player must see is hidden: docs/levels.md tells how to look\n");
+            }
+            return isHidden ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
         fmt::print("level shape frames");
         for (std::size_t kind = 0; kind < SightCount; ++kind) {
             fmt::print(" {}", NameOf(static_cast<Sight>(kind)));

@@ -258,6 +258,29 @@ TEST_F(WorldTest, TheViewLooksOverTheBrinkAheadToTheGroundBelowBeforeHeGoesOverI
     EXPECT_TRUE(Host::Camera::Main()->View().Contains({15.5f, 0.5f}));
 }
 
+TEST_F(WorldTest, AtTheBrinkTheViewKeepsALedgeAJumpOverHimAsWellAsTheGroundBelow) {
+    // He walks to the brink of a ledge 5 over thick ground, under a ledge 5 over him.
+    const std::string ledge(14, '#');
+    std::vector<std::string> rows(3, "");
+    rows.push_back("        ######");
+    rows.insert(rows.end(), 3, "");
+    rows.push_back(" @");
+    rows.insert(rows.end(), 5, ledge);
+    rows.insert(rows.end(), 3, Floor);
+    LevelRig rig(rows, {});
+    rig.RunSeconds(0.5f);
+    rig.SetKey(Key::RightArrow, true);
+    for (int frame = 0; frame < 300 && rig.HeroPosition().x < 13; ++frame) {
+        rig.RunFrames(1);
+    }
+    rig.SetKey(Key::RightArrow, false);
+    rig.RunSeconds(1);
+    ASSERT_TRUE(rig.Hero()->IsGrounded());
+    // The top halves of the ground beyond the brink and of the ledge over him.
+    EXPECT_TRUE(Host::Camera::Main()->View().Contains({15.5f, 2.5f}));
+    EXPECT_TRUE(Host::Camera::Main()->View().Contains({10.5f, 12.9f}));
+}
+
 TEST_F(WorldTest, AReviveAfterAFallStandsHimOnTheLastGroundInView) {
     LevelRig rig({" @", Floor + std::string(30, ' ') + Floor}, {});
     rig.Hold(Key::RightArrow, 8);

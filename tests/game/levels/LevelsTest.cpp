@@ -87,23 +87,12 @@ std::vector<Brink> FindBrinks(const IMapManager& map) {
         const auto tile = map.GetTile(x, y);
         return tile && !tile->entity;
     };
-    const auto isPit = [&](int x, int top) {
-        if (x < 0 || x >= map.Width()) {
-            return false;
-        }
-        for (int y = 0; y <= top; ++y) {
-            if (isGround(x, y)) {
-                return false;
-            }
-        }
-        return true;
-    };
     std::vector<Brink> brinks;
     for (int x = 0; x < map.Width(); ++x) {
         for (int y = 0; y + 1 < map.Height(); ++y) {
             const bool hasRoom = !isGround(x, y + 1) && !isGround(x, y + 2);
             for (const int side : {-1, 1}) {
-                if (isWall(x, y) && hasRoom && isPit(x + side, y)) {
+                if (isWall(x, y) && hasRoom && IsPit(map, x + side, y)) {
                     brinks.push_back({x, y, side});
                 }
             }

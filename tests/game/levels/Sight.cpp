@@ -61,26 +61,15 @@ bool Contains(const Rect& outer, const Rect& inner) {
 }
 
 /// Cells of ground at the brink of a pit, which goes down to the bottom of the map.
-std::vector<Rect> FindPitEdges(IMapManager& map) {
+std::vector<Rect> FindPitEdges(const IMapManager& map) {
     const auto isWall = [&map](int x, int y) {
         const auto tile = map.GetTile(x, y);
         return tile && !tile->entity;
     };
-    const auto isPit = [&](int x, int top) {
-        if (x < 0 || x >= map.Width()) {
-            return false;
-        }
-        for (int y = 0; y <= top; ++y) {
-            if (map.GetTile(x, y)) {
-                return false;
-            }
-        }
-        return true;
-    };
     std::vector<Rect> edges;
     for (int x = 0; x < map.Width(); ++x) {
         for (int y = 0; y < map.Height(); ++y) {
-            if (isWall(x, y) && !map.GetTile(x, y + 1) && (isPit(x - 1, y) || isPit(x + 1, y))) {
+            if (isWall(x, y) && !map.GetTile(x, y + 1) && (IsPit(map, x - 1, y) || IsPit(map, x + 1, y))) {
                 edges.push_back({static_cast<float>(x), static_cast<float>(y), 1, 1});
             }
         }
@@ -332,6 +321,18 @@ const HudCover& CoverFor(const ScreenShape& shape, bool hasBoss) {
 }
 
 } // namespace
+
+bool IsPit(const IMapManager& map, int x, int row) {
+    if (x < 0 || x >= map.Width()) {
+        return false;
+    }
+    for (int y = 0; y <= row; ++y) {
+        if (map.GetTile(x, y)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 Rect BoxOf(const Host::Node& node) {
     std::optional<Rect> box;

@@ -97,6 +97,11 @@ struct Rect {
 
     static constexpr Rect Between(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
     static constexpr Rect Around(Vector2 center, Vector2 size) { return Between(center - size / 2, center + size / 2); }
+    /// The least that holds both.
+    static constexpr Rect Spanning(const Rect& a, const Rect& b) {
+        return Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+    }
 
     constexpr Vector2 Min() const { return {x, y}; }
     constexpr Vector2 Max() const { return {x + width, y + height}; }

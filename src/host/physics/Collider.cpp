@@ -112,4 +112,17 @@ void Collider::DetachSolid() {
     }
 }
 
+std::optional<Rect> OutlineOfColliders(const Node& node) {
+    std::optional<Rect> outline;
+    if (const auto* collider = node.Find<Collider>(); collider && node.IsActiveInTree()) {
+        outline = collider->Bounds();
+    }
+    for (const auto& child : node.Children()) {
+        if (const std::optional<Rect> part = OutlineOfColliders(*child)) {
+            outline = outline ? Rect::Spanning(*outline, *part) : *part;
+        }
+    }
+    return outline;
+}
+
 } // namespace Host

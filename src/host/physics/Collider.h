@@ -3,6 +3,8 @@
 #include "host/physics/Body.h"
 #include "host/physics/Shape.h"
 
+#include <optional>
+
 class b2Fixture;
 
 namespace Host {
@@ -48,6 +50,9 @@ private:
     mutable std::uint32_t _poseVersion = 0;
     mutable bool _hasBounds = false;
 };
+
+/// Of the active colliders on the node and under it; nothing where there are none.
+std::optional<Rect> OutlineOfColliders(const Node& node);
 
 /// For a component on a collider's node, or on its body's node, that wants to hear of contacts. The calls
 /// come after the solver has finished, so they may create, move and pool objects.

@@ -8,6 +8,7 @@
 #include "game/world/objects/Blocks.h"
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Pickups.h"
+#include "game/world/rules/IMapManager.h"
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
 #include "host/physics/Collider.h"
@@ -322,33 +323,8 @@ const HudCover& CoverFor(const ScreenShape& shape, bool hasBoss) {
 
 } // namespace
 
-bool IsPit(const IMapManager& map, int x, int row) {
-    if (x < 0 || x >= map.Width()) {
-        return false;
-    }
-    for (int y = 0; y <= row; ++y) {
-        if (map.GetTile(x, y)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 Rect BoxOf(const Host::Node& node) {
-    std::optional<Rect> box;
-    const std::function<void(const Node&)> add = [&](const Node& part) {
-        if (const auto* collider = part.Find<Host::Collider>(); collider && part.IsActiveInTree()) {
-            const Rect bounds = collider->Bounds();
-            box = box ? Rect::Between({std::min(box->x, bounds.x), std::min(box->y, bounds.y)},
-                                      {std::max(box->Max().x, bounds.Max().x), std::max(box->Max().y, bounds.Max().y)})
-                      : bounds;
-        }
-        for (const auto& child : part.Children()) {
-            add(*child);
-        }
-    };
-    add(node);
-    return box.value_or(Rect::Around(node.Position().Xy(), {1, 1}));
+    return Host::OutlineOfColliders(node).value_or(Rect::Around(node.Position().Xy(), {1, 1}));
 }
 
 std::string_view NameOf(Sight sight) {

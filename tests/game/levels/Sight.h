@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/ui/level/HudFade.h"
-#include "game/world/rules/IMapManager.h"
 #include "host/core/Math.h"
 #include "host/render/Bitmap.h"
 #include "host/scene/Node.h"
@@ -24,8 +23,6 @@ constexpr std::array<ScreenShape, 3> ScreenShapes{{{"16x9", 1280, 720}, {"4x3", 
 
 /// The outline of the colliders under the node, or a cell around it for a thing that has none.
 Host::Rect BoxOf(const Host::Node& node);
-/// Whether the column holds nothing from the bottom of the map up to the row, so that a fall there has no floor.
-bool IsPit(const App::IMapManager& map, int x, int row);
 
 /// What a player must see near the hero. The last two are the ground that he will land on.
 enum class Sight { Enemy, Projectile, Hazard, Star, Coin, Block, PitEdge, Landing, LandingOutOfView };

@@ -50,12 +50,8 @@ std::optional<Rect> HudFade::DrawnBounds(const Node& element) {
         bounds = rect->ScreenBounds();
     }
     for (const auto& child : element.Children()) {
-        if (const std::optional<Rect> part = DrawnBounds(*child); part && bounds) {
-            bounds =
-                Rect::Between({std::min(bounds->x, part->x), std::min(bounds->y, part->y)},
-                              {std::max(bounds->Max().x, part->Max().x), std::max(bounds->Max().y, part->Max().y)});
-        } else if (part) {
-            bounds = part;
+        if (const std::optional<Rect> part = DrawnBounds(*child)) {
+            bounds = bounds ? Rect::Spanning(*bounds, *part) : *part;
         }
     }
     return bounds;

@@ -30,4 +30,17 @@ public:
     virtual void ClearEntity(const Entity& entity) = 0;
 };
 
+/// Whether the column holds nothing from the bottom of the map up to the row: a fall there has no floor.
+inline bool IsPit(const IMapManager& map, int x, int row) {
+    if (x < 0 || x >= map.Width()) {
+        return false;
+    }
+    for (int y = 0; y <= row; ++y) {
+        if (map.GetTile(x, y)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace App

@@ -41,19 +41,6 @@ constexpr float JumpReach = 6;
 constexpr float SmallReach = 2;
 constexpr float LargestReach = 8;
 
-/// Whether the column holds nothing from the bottom of the map up to the row: a fall there has no floor.
-bool IsPit(IMapManager& map, int x, int row) {
-    if (x < 0 || x >= map.Width()) {
-        return false;
-    }
-    for (int y = 0; y <= row; ++y) {
-        if (map.GetTile(x, y)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
     for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(bottom); --y) {
@@ -62,24 +49,6 @@ std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bo
         }
     }
     return std::nullopt;
-}
-
-/// Of the active colliders on the node and under it.
-std::optional<Rect> OutlineOf(const Node& node) {
-    std::optional<Rect> outline;
-    if (const auto* collider = node.Find<Host::Collider>(); collider && node.IsActiveInTree()) {
-        outline = collider->Bounds();
-    }
-    for (const auto& child : node.Children()) {
-        if (const std::optional<Rect> part = OutlineOf(*child); part && outline) {
-            outline =
-                Rect::Between({std::min(outline->x, part->x), std::min(outline->y, part->y)},
-                              {std::max(outline->Max().x, part->Max().x), std::max(outline->Max().y, part->Max().y)});
-        } else if (part) {
-            outline = part;
-        }
-    }
-    return outline;
 }
 
 /// Marks the areas in which lies one of them that is living and in the world, by its colliders or, without any,
@@ -109,7 +78,7 @@ void MarkThings(IEntityManager& entities, std::span<const Rect> areas, std::vect
                 if constexpr (std::is_same_v<T, Enemy>) {
                     box = thing->Bounds();
                 } else {
-                    box = OutlineOf(node).value_or(Rect::Around(position, {1, 1}));
+                    box = Host::OutlineOfColliders(node).value_or(Rect::Around(position, {1, 1}));
                 }
             }
             marks[index] = box->Overlaps(area);

@@ -24,6 +24,24 @@ struct WorldTest : testing::Test {
         rig.RunSeconds(thenSeconds);
     }
 
+    /// The rows over a ledge, then the ledge, `height` high and `width` wide, and `floors` rows of floor under it.
+    static std::vector<std::string> OverALedge(std::vector<std::string> over, int width, int height, int floors = 1) {
+        over.insert(over.end(), height, std::string(width, '#'));
+        over.insert(over.end(), floors, Floor);
+        return over;
+    }
+
+    /// From the left end of a ledge 14 wide, to a cell short of its brink, and a second to let the view settle.
+    static void WalkToTheBrink(LevelRig& rig) {
+        rig.RunSeconds(0.5f);
+        rig.SetKey(Key::RightArrow, true);
+        for (int frame = 0; frame < 300 && rig.HeroPosition().x < 13; ++frame) {
+            rig.RunFrames(1);
+        }
+        rig.SetKey(Key::RightArrow, false);
+        rig.RunSeconds(1);
+    }
+
     Testing::LogWatch log;
 };
 
@@ -216,12 +234,9 @@ TEST_F(WorldTest, AKillWithoutPointsLeavesNoEffectBehind) {
 TEST_F(WorldTest, TheViewLooksDownBesideAJumpStraightUpToTheGroundThatHeSteersOntoAfterwards) {
     // He stands a cell and a half from the brink of a ledge 8 over the ground, jumps straight up, and only then
     // steers off it.
-    const std::string ledge(6, '#');
-    std::vector<std::string> rows(7, "");
-    rows.push_back("    @");
-    rows.insert(rows.end(), 8, ledge);
-    rows.push_back(Floor);
-    LevelRig rig(rows, {});
+    std::vector<std::string> sky(7, "");
+    sky.push_back("    @");
+    LevelRig rig(OverALedge(sky, 6, 8), {});
     rig.RunSeconds(0.5f);
     rig.SetKey(Key::UpArrow, true);
     rig.RunFrames(2);
@@ -241,40 +256,22 @@ TEST_F(WorldTest, TheViewLooksDownBesideAJumpStraightUpToTheGroundThatHeSteersOn
 
 TEST_F(WorldTest, TheViewLooksOverTheBrinkAheadToTheGroundBelowBeforeHeGoesOverIt) {
     // He walks to the brink of a ledge 8 over the ground and stops there.
-    const std::string ledge(14, '#');
-    std::vector<std::string> rows(7, "");
-    rows.push_back(" @");
-    rows.insert(rows.end(), 8, ledge);
-    rows.push_back(Floor);
-    LevelRig rig(rows, {});
-    rig.RunSeconds(0.5f);
-    rig.SetKey(Key::RightArrow, true);
-    for (int frame = 0; frame < 300 && rig.HeroPosition().x < 13; ++frame) {
-        rig.RunFrames(1);
-    }
-    rig.SetKey(Key::RightArrow, false);
-    rig.RunSeconds(1);
+    std::vector<std::string> sky(7, "");
+    sky.push_back(" @");
+    LevelRig rig(OverALedge(sky, 14, 8), {});
+    WalkToTheBrink(rig);
     ASSERT_TRUE(rig.Hero()->IsGrounded());
     EXPECT_TRUE(Host::Camera::Main()->View().Contains({15.5f, 0.5f}));
 }
 
 TEST_F(WorldTest, AtTheBrinkTheViewKeepsALedgeAJumpOverHimAsWellAsTheGroundBelow) {
     // He walks to the brink of a ledge 5 over thick ground, under a ledge 5 over him.
-    const std::string ledge(14, '#');
-    std::vector<std::string> rows(3, "");
-    rows.push_back("        ######");
-    rows.insert(rows.end(), 3, "");
-    rows.push_back(" @");
-    rows.insert(rows.end(), 5, ledge);
-    rows.insert(rows.end(), 3, Floor);
-    LevelRig rig(rows, {});
-    rig.RunSeconds(0.5f);
-    rig.SetKey(Key::RightArrow, true);
-    for (int frame = 0; frame < 300 && rig.HeroPosition().x < 13; ++frame) {
-        rig.RunFrames(1);
-    }
-    rig.SetKey(Key::RightArrow, false);
-    rig.RunSeconds(1);
+    std::vector<std::string> sky(3, "");
+    sky.push_back("        ######");
+    sky.insert(sky.end(), 3, "");
+    sky.push_back(" @");
+    LevelRig rig(OverALedge(sky, 14, 5, 3), {});
+    WalkToTheBrink(rig);
     ASSERT_TRUE(rig.Hero()->IsGrounded());
     // The top halves of the ground beyond the brink and of the ledge over him.
     EXPECT_TRUE(Host::Camera::Main()->View().Contains({15.5f, 2.5f}));

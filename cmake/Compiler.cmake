@@ -15,8 +15,10 @@ endif()
 
 # Without contraction, a run with a fixed clock and seed repeats exactly in every build.
 add_compile_options(-ffp-contract=off)
+# Warnings are errors only where CMAKE_COMPILE_WARNING_AS_ERROR asks for it: in the tests' presets and in CI, on the
+# compiler that the presets choose. Another compiler's new warnings must not stop a player's build.
 # Observers and views are aggregates whose unnamed members are meant to stay empty.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 add_compile_options(-Wimplicit-fallthrough -Wextra-semi -Wold-style-cast -Wcast-qual -Wzero-as-null-pointer-constant
     -Wsuggest-override -Wformat=2 -Wundef)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -2,6 +2,7 @@
 #include "game/content/ui/Bosses.h"
 #include "game/content/ui/Kit.h"
 #include "game/content/ui/Layouts.h"
+#include "game/content/world/World.h"
 #include "game/ui/dialogs/SaveNotice.h"
 #include "game/ui/scenes/MapScene.h"
 #include "game/ui/scenes/MenuScene.h"
@@ -24,13 +25,14 @@ constexpr int MapPanelCount = 4;
 constexpr Vector2 MapSize{MapPanelSize.x * MapPanelCount, MapPanelSize.y};
 
 /// The middles of the level buttons, from the map's top left corner with y down.
-constexpr std::array<Vector2, 40> Stops{{
+constexpr auto Stops = std::to_array<Vector2>({
     {290, 720},  {510, 770},  {690, 640},  {590, 440},  {760, 320},  {980, 380},  {1050, 590}, {1220, 760},
     {1450, 750}, {1650, 610}, {2050, 730}, {2250, 610}, {2250, 390}, {2470, 320}, {2620, 490}, {2690, 710},
     {2920, 780}, {3090, 620}, {3310, 750}, {3560, 630}, {3970, 520}, {4150, 360}, {4370, 410}, {4340, 640},
     {4530, 780}, {4750, 690}, {4860, 470}, {5080, 390}, {5210, 610}, {5480, 630}, {5890, 740}, {6120, 780},
     {6280, 620}, {6210, 400}, {6420, 310}, {6630, 420}, {6670, 650}, {6870, 780}, {7100, 760}, {7320, 640},
-}};
+});
+static_assert(Stops.size() == LevelCount, "Each level needs one of the Stops, its button's place on the world map");
 
 /// Keeps its rectangle over its parent's, scaled so that a picture of the given size leaves no gap.
 class CoverScale final : public Component {

@@ -74,7 +74,9 @@ void PlayFrames(LevelRig& rig, std::span<const Beat> frames, std::span<const flo
 int LeastWins(int level) {
     constexpr int NewPlayersLevels = 10;
     constexpr int LevelsToALoss = 4;
-    return SlackTries / 2 - (std::max(0, level - NewPlayersLevels) + LevelsToALoss - 1) / LevelsToALoss;
+    constexpr int FewestWins = 2;
+    return std::max(FewestWins,
+                    SlackTries / 2 - (std::max(0, level - NewPlayersLevels) + LevelsToALoss - 1) / LevelsToALoss);
 }
 
 int CountWins(int level, int tries) {

@@ -40,5 +40,13 @@ TEST(Jitter, MovesEachPressAndReleaseOfJumpAndFireByAFewFramesAndLeavesTheRunnin
     }
 }
 
+TEST(LeastWins, IsHalfInTheFirstWorldAndOneFewerEveryFourLevelsDownToTwo) {
+    const std::pair<int, int> cases[]{{1, 10}, {10, 10}, {11, 9}, {14, 9}, {15, 8},
+                                      {38, 3}, {39, 2},  {42, 2}, {43, 2}, {100, 2}};
+    for (const auto [level, least] : cases) {
+        EXPECT_EQ(LeastWins(level), least) << level;
+    }
+}
+
 } // namespace
 } // namespace Testing

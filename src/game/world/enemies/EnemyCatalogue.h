@@ -37,7 +37,9 @@ struct EnemyKind {
     EnemySkin skin;
     /// Its mark in the maps.
     TileType tile;
+    /// Cells a second.
     float speed;
+    /// The score that a kill earns, shown rising from it; 0 shows none.
     int point;
     int health = 1;
     Gait gait = Gait::Walks;

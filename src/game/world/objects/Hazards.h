@@ -11,7 +11,9 @@ class FireBall final : public Entity {
 public:
     enum class SkinBall { Fire, Ice };
 
+    /// Seconds at rest between two leaps.
     static constexpr float DelayShoot = 2.5f;
+    /// Cells a second, up out of its rest, and down to it when it begins.
     static constexpr float ShootPower = 14.1f;
 
     FireBall(Host::Body& body, Variants<SkinBall> looks) : _body(body), _looks(std::move(looks)) {}
@@ -71,6 +73,7 @@ class RotateTrap final : public Entity {
 public:
     enum class RotateTrapSkin { Steel, Wood };
 
+    /// Degrees a second.
     static constexpr float RotateSpeed = 60;
 
     RotateTrap(std::vector<TriggerEntity*> triggers, Variants<RotateTrapSkin> looks)

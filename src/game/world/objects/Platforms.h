@@ -21,6 +21,7 @@ public:
 /// Between its start and `limitMax` to the right of that.
 class HorizontalPlatformStrategy final : public IMovePlatformStrategy {
 public:
+    /// Cells a second.
     static constexpr float Speed = 2;
 
     HorizontalPlatformStrategy(Vector2 startPosition, float limitMax)
@@ -38,6 +39,7 @@ private:
 /// Between the height `limitMin` in the level and `limitMax` above its start.
 class VerticalPlatformStrategy final : public IMovePlatformStrategy {
 public:
+    /// Cells a second.
     static constexpr float Speed = 3.5f;
 
     VerticalPlatformStrategy(Vector2 startPosition, float limitMin, float limitMax)

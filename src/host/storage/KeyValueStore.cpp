@@ -69,6 +69,23 @@ fs::path JournalOf(const fs::path& file) {
     return file.string() + "-wal";
 }
 
+/// Refuses a file that is not a regular one, which SQLite may wait on for ever. `then` tells what follows
+/// once it is out of the way.
+void RefuseUnlessFile(const fs::path& file, std::string_view what, std::string_view then) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(file, ignored);
+    if (fs::is_directory(status)) {
+        throw FileError(file.string(), fmt::format("this is a folder, where {} should be a file. Move it out of the "
+                                                   "way{}.",
+                                                   what, then));
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw FileError(file.string(), fmt::format("this is not a regular file, where {} should be one. Move it out "
+                                                   "of the way{}.",
+                                                   what, then));
+    }
+}
+
 /// The file as SQLite's address, so that no name is read as an address of its own ("file:...").
 std::string AddressOf(const fs::path& file) {
     std::string address = "file:";
@@ -189,10 +206,11 @@ void KeyValueStore::Commit() {
 }
 
 void KeyValueStore::Load() {
-    if (fs::is_directory(_file)) {
-        throw FileError(_file.string(), "this is a folder, where the save should be a file. Move it out of the way, "
-                                        "and the game starts from the last good copy of the save.");
-    }
+    RefuseUnlessFile(_file, "the save",
+                     fs::exists(_goodCopy) ? ", and the game starts from the last good copy of the save"
+                                           : ", and the game starts a new save, as there is no good copy of it");
+    RefuseUnlessFile(JournalOf(_file), "the save's journal", "");
+    RefuseUnlessFile(_goodCopy, "the last good copy of the save", "");
     if (fs::exists(_file)) {
         try {
             ReadEntries(_file);

@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <tuple>
 
 namespace Host {
 namespace {
@@ -170,9 +172,30 @@ TEST_F(KeyValueStoreTest, AFolderNamedLikeAnAddressIsAPath) {
     EXPECT_EQ(KeyValueStore(folder / named).Get("gold"), "9");
 }
 
-TEST_F(KeyValueStoreTest, ASaveThatIsAFolderIsNamedWithWhatToDo) {
-    std::filesystem::create_directories(folder / "save.db");
-    EXPECT_THAT([this] { KeyValueStore{folder}; }, Testing::RaisesWith("save.db: this is a folder"));
+TEST_F(KeyValueStoreTest, ASaveThatIsNoFileIsNamedWithWhatToDo) {
+    const auto folderSave = [this] { std::filesystem::create_directories(folder / "save.db"); };
+    const auto pipeSave = [this] { mkfifo((folder / "save.db").c_str(), 0644); };
+    const auto deviceSave = [this] { std::filesystem::create_symlink("/dev/zero", folder / "save.db"); };
+    const std::vector<std::tuple<std::function<void()>, bool, std::string>> cases{
+        {folderSave, false,
+         "save.db: this is a folder, where the save should be a file. Move it out of the way, and "
+         "the game starts a new save, as there is no good copy of it."},
+        {folderSave, true,
+         "save.db: this is a folder, where the save should be a file. Move it out of the way, and "
+         "the game starts from the last good copy of the save."},
+        {pipeSave, true, "save.db: this is not a regular file, where the save should be one. Move it out"},
+        {deviceSave, false, "save.db: this is not a regular file, where the save should be one. Move it out"},
+    };
+    for (const auto& [make, hasGoodCopy, told] : cases) {
+        if (hasGoodCopy) {
+            KeyValueStore(folder).Set("gold", "7");
+        }
+        std::filesystem::remove(folder / "save.db");
+        make();
+        EXPECT_THAT([this] { KeyValueStore{folder}; }, Testing::RaisesWith(told));
+        std::filesystem::remove(folder / "save.db");
+        std::filesystem::remove(folder / "save.good.db");
+    }
 }
 
 TEST_F(KeyValueStoreTest, AnEntrySetAsideIsKeptWithItsReason) {

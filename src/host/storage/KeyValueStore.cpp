@@ -69,6 +69,11 @@ fs::path JournalOf(const fs::path& file) {
     return file.string() + "-wal";
 }
 
+/// Where a good copy is made before it takes the name.
+fs::path DraftOf(const fs::path& file) {
+    return file.string() + ".new";
+}
+
 /// Refuses a file that is not a regular one, which SQLite may wait on for ever. `then` tells what follows
 /// once it is out of the way.
 void RefuseUnlessFile(const fs::path& file, std::string_view what, std::string_view then) {
@@ -156,7 +161,7 @@ KeyValueStore::~KeyValueStore() {
     _commitsToSkip = 0;
     Commit();
     if (_database && !_isFailing) {
-        KeepGoodCopy();
+        KeepGoodCopy(_database.get());
         sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
     _database.reset();
@@ -211,10 +216,17 @@ void KeyValueStore::Load() {
                                            : ", and the game starts a new save, as there is no good copy of it");
     RefuseUnlessFile(JournalOf(_file), "the save's journal", "");
     RefuseUnlessFile(_goodCopy, "the last good copy of the save", "");
+    // What a kill left while a good copy was made.
+    std::error_code ignored;
+    fs::remove(DraftOf(_goodCopy), ignored);
     if (fs::exists(_file)) {
         try {
-            ReadEntries(_file);
+            const Database database = ReadEntries(_file);
             _isOnDisk = true;
+            // A kill while the good copy took the save's place leaves the save alone.
+            if (!_entries.empty() && !fs::exists(_goodCopy)) {
+                KeepGoodCopy(database.get());
+            }
             return;
         } catch (const DatabaseError& error) {
             if (!error.IsDamage()) {
@@ -257,16 +269,20 @@ void KeyValueStore::Load() {
     Log::Warning("The last good copy of the save takes its place");
 }
 
-void KeyValueStore::ReadEntries(const fs::path& file) {
+KeyValueStore::Database KeyValueStore::ReadEntries(const fs::path& file) {
     try {
-        ReadEntries(Open(AddressOf(file), SQLITE_OPEN_READWRITE));
+        Database database = Open(AddressOf(file), SQLITE_OPEN_READWRITE);
+        ReadEntries(database);
+        return database;
     } catch (const DatabaseError& error) {
         if (error.IsDamage()) {
             throw;
         }
-        // The disk may be read-only.
-        ReadEntries(OpenUntouched(file));
     }
+    // The disk may be read-only.
+    Database database = OpenUntouched(file);
+    ReadEntries(database);
+    return database;
 }
 
 void KeyValueStore::ReadEntries(const Database& database) {
@@ -339,11 +355,11 @@ void KeyValueStore::Write() {
     Statement(database, "COMMIT").Step();
 }
 
-void KeyValueStore::KeepGoodCopy() const {
-    const std::string draft = _goodCopy.string() + ".new";
+void KeyValueStore::KeepGoodCopy(sqlite3* database) const {
+    const fs::path draft = DraftOf(_goodCopy);
     try {
         fs::remove(draft);
-        Statement(_database.get(), "VACUUM INTO ?", {AddressOf(draft)}).Step();
+        Statement(database, "VACUUM INTO ?", {AddressOf(draft)}).Step();
         fs::rename(draft, _goodCopy);
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("Cannot keep a copy of the save: {}", error.what()));

@@ -42,12 +42,12 @@ private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
     void Load();
-    void ReadEntries(const std::filesystem::path& file);
+    Database ReadEntries(const std::filesystem::path& file);
     void ReadEntries(const Database& database);
     void RestoreGoodCopy() const;
     void Remake();
     void Write();
-    void KeepGoodCopy() const;
+    void KeepGoodCopy(sqlite3* database) const;
 
     struct Aside {
         std::string key;

@@ -3,6 +3,7 @@
 #include "host/core/Files.h"
 #include "support/FullDisk.h"
 #include "support/LogWatch.h"
+#include "support/SystemCallKill.h"
 #include "support/TemporaryFolder.h"
 #include "support/Throws.h"
 
@@ -107,25 +108,17 @@ TEST_F(KeyValueStoreTest, AMissingSaveIsTakenFromItsGoodCopy) {
 }
 
 TEST_F(KeyValueStoreTest, AProcessKilledWhileItTakesTheGoodCopyLosesNothing) {
-    {
-        // Large enough that the copy takes a while.
-        KeyValueStore store(folder);
-        for (int key = 0; key < 2000; ++key) {
-            store.Set(std::to_string(key), std::string(1000, 'x'));
-        }
-        store.Set("gold", "7");
-    }
-    for (int kill = 0; kill < 60; ++kill) {
+    KeyValueStore(folder).Set("gold", "7");
+    bool isKilled = true;
+    for (int call = 0; isKilled; ++call) {
+        // The same steps each time: a damaged file set aside before is looked past.
+        std::filesystem::remove(folder / "save.db.damaged-1");
         ReplaceFile(folder / "save.db", std::string(9000, 'x'));
-        const pid_t child = fork();
-        if (child == 0) {
-            KeyValueStore{folder};
-            _exit(0);
-        }
-        usleep(kill * 7919 % 20000);
-        ::kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        ASSERT_EQ(KeyValueStore(folder).Get("gold"), "7") << kill;
+        isKilled = Testing::KillAtSystemCall(call, [this] { KeyValueStore{folder}; });
+        ASSERT_EQ(KeyValueStore(folder).Get("gold"), "7") << call;
+        // Ready for the next damage, and nothing left half made.
+        ASSERT_TRUE(exists(folder / "save.good.db")) << call;
+        ASSERT_FALSE(exists(folder / "save.good.db.new")) << call;
     }
     log.TakeErrors("is damaged");
 }

@@ -8,8 +8,11 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace Host {
@@ -150,6 +153,7 @@ KeyValueStore::KeyValueStore(const fs::path& folder)
         if (flock(_lock, LOCK_EX | LOCK_NB) != 0) {
             throw Error(fmt::format("Another copy of the game is already using {}", _folder.string()));
         }
+        _folderId = IdOf(_lock);
         Load();
     } catch (...) {
         close(_lock);
@@ -187,19 +191,16 @@ void KeyValueStore::SetAside(const std::string& key, std::string reason) {
 }
 
 void KeyValueStore::Commit() {
-    if ((_unsaved.empty() && _unsavedAsides.empty()) || _commitsToSkip-- > 0) {
-        return;
-    }
-    if (std::error_code error; _isOnDisk && !fs::exists(_file, error) && !error) {
-        Remake();
-    }
     try {
+        Follow();
+        if ((_unsaved.empty() && _unsavedAsides.empty()) || _commitsToSkip-- > 0) {
+            return;
+        }
         Write();
         _unsaved.clear();
         _unsavedAsides.clear();
         _commitsToSkip = 0;
         _isFailing = false;
-        _isOnDisk = true;
     } catch (const DatabaseError& error) {
         // Closing rolls the transaction back.
         _database.reset();
@@ -222,7 +223,7 @@ void KeyValueStore::Load() {
     if (fs::exists(_file)) {
         try {
             const Database database = ReadEntries(_file);
-            _isOnDisk = true;
+            _fileId = IdOf(_file);
             // A kill while the good copy took the save's place leaves the save alone.
             if (!_entries.empty() && !fs::exists(_goodCopy)) {
                 KeepGoodCopy(database.get());
@@ -265,7 +266,7 @@ void KeyValueStore::Load() {
         return;
     }
     RestoreGoodCopy();
-    _isOnDisk = true;
+    _fileId = IdOf(_file);
     Log::Warning("The last good copy of the save takes its place");
 }
 
@@ -310,17 +311,60 @@ void KeyValueStore::RestoreGoodCopy() const {
     }
 }
 
-void KeyValueStore::Remake() {
-    Log::Error(fmt::format("The save {} was removed while the game ran. It is made again from what the game holds.",
-                           _file.string()));
-    _database.reset();
-    _isOnDisk = false;
+void KeyValueStore::Follow() {
     std::error_code ignored;
-    fs::create_directories(_folder, ignored);
-    if (const int lock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); lock >= 0) {
-        flock(lock, LOCK_EX | LOCK_NB);
-        close(std::exchange(_lock, lock));
+    const std::optional<FileId> folder = fs::is_directory(_folder, ignored) ? IdOf(_folder) : std::nullopt;
+    if (_folderId && folder != _folderId) {
+        Log::Error(folder ? fmt::format("The data folder {} was replaced while the game ran. The save is written into "
+                                        "the new one from what the game holds.",
+                                        _folder.string())
+                          : fmt::format("The save {} was removed while the game ran. It is made again from what the "
+                                        "game holds.",
+                                        _file.string()));
+        _folderId.reset();
+        Forget();
     }
+    if (!_folderId) {
+        std::error_code error;
+        fs::create_directories(_folder, error);
+        const int lock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (lock < 0) {
+            throw DatabaseError(SQLITE_CANTOPEN, fmt::format("the data folder cannot be made ({})",
+                                                             error ? error.message() : std::strerror(errno)));
+        }
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+            close(lock);
+            throw DatabaseError(SQLITE_BUSY, "another copy of the game is using the data folder");
+        }
+        close(std::exchange(_lock, lock));
+        _folderId = IdOf(_lock);
+        _commitsToSkip = 0;
+    }
+    if (_fileId && IdOf(_file) != _fileId) {
+        Log::Error(fs::exists(_file) ? fmt::format("The save {} was replaced while the game ran. It is written again "
+                                                   "from what the game holds.",
+                                                   _file.string())
+                                     : fmt::format("The save {} was removed while the game ran. It is made again "
+                                                   "from what the game holds.",
+                                                   _file.string()));
+        Forget();
+    }
+}
+
+std::optional<KeyValueStore::FileId> KeyValueStore::IdOf(const fs::path& file) {
+    struct stat status{};
+    return stat(file.c_str(), &status) == 0 ? std::optional(FileId{status.st_dev, status.st_ino}) : std::nullopt;
+}
+
+std::optional<KeyValueStore::FileId> KeyValueStore::IdOf(int descriptor) {
+    struct stat status{};
+    return fstat(descriptor, &status) == 0 ? std::optional(FileId{status.st_dev, status.st_ino}) : std::nullopt;
+}
+
+void KeyValueStore::Forget() {
+    _database.reset();
+    _fileId.reset();
+    _commitsToSkip = 0;
     for (const auto& [key, value] : _entries) {
         _unsaved.insert(key);
     }
@@ -328,7 +372,11 @@ void KeyValueStore::Remake() {
 
 void KeyValueStore::Write() {
     if (!_database) {
+        if (std::error_code ignored; fs::exists(_file, ignored) && !fs::is_regular_file(_file, ignored)) {
+            throw DatabaseError(SQLITE_CANTOPEN, "it is not a regular file");
+        }
         _database = Open(AddressOf(_file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        _fileId = IdOf(_file);
         Statement(_database.get(), "PRAGMA journal_mode=WAL").Step();
         Statement(_database.get(), "PRAGMA synchronous=NORMAL").Step();
     }

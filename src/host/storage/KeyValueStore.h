@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,8 +16,9 @@ namespace Host {
 /// The player's save: strings by key, in save.db in the data folder.
 ///
 /// A damaged file is set aside and the last good copy takes its place, as it does when the save is missing.
-/// While the disk refuses writes, play goes on from memory and the writes are retried. A save that is
-/// removed while the game runs is made again from memory.
+/// While the disk refuses writes, play goes on from memory and the writes are retried. A save or data folder
+/// that is removed or replaced while the game runs is written again from memory, in the folder that now has the
+/// name, which is then the one locked.
 class KeyValueStore {
 public:
     /// Raises when another copy of the game is using the folder.
@@ -41,11 +43,24 @@ public:
 private:
     using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 
+    /// Tells one file from another by its device and inode.
+    struct FileId {
+        std::uint64_t device;
+        std::uint64_t inode;
+        bool operator==(const FileId&) const = default;
+    };
+
+    static std::optional<FileId> IdOf(const std::filesystem::path& file);
+    static std::optional<FileId> IdOf(int descriptor);
+
     void Load();
     Database ReadEntries(const std::filesystem::path& file);
     void ReadEntries(const Database& database);
     void RestoreGoodCopy() const;
-    void Remake();
+    /// Finds the folder and the file again if they are no longer those that were opened, and locks the folder.
+    void Follow();
+    /// Writes everything anew at the next commit, into a file opened then.
+    void Forget();
     void Write();
     void KeepGoodCopy(sqlite3* database) const;
 
@@ -60,6 +75,9 @@ private:
     std::filesystem::path _goodCopy;
     /// The open folder, locked.
     int _lock;
+    /// The folder locked, and the save read or written; none when it is to be found again.
+    std::optional<FileId> _folderId;
+    std::optional<FileId> _fileId;
     Database _database;
     std::map<std::string, std::string> _entries;
     /// Keys set or taken out since the last commit.
@@ -67,8 +85,6 @@ private:
     std::vector<Aside> _unsavedAsides;
     int _commitsToSkip = 0;
     bool _isFailing = false;
-    /// The file is there, or has been read or written.
-    bool _isOnDisk = false;
 };
 
 } // namespace Host

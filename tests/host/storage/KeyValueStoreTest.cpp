@@ -150,6 +150,69 @@ TEST_F(KeyValueStoreTest, ASaveRemovedWhileTheGameRunsIsMadeAgain) {
     EXPECT_EQ(store.Get("stars"), "4");
 }
 
+TEST_F(KeyValueStoreTest, AFolderOrSaveReplacedWhileTheGameRunsIsFollowed) {
+    for (const std::filesystem::path replaced : {"", "save.db"}) {
+        const Testing::TemporaryFolder copy;
+        const std::filesystem::path game = copy.Path() / "game";
+        std::filesystem::create_directories(game);
+        {
+            KeyValueStore store(game);
+            store.Set("gold", "7");
+            store.Commit();
+            // As a player's copy and move back does it.
+            std::filesystem::copy(game, copy.Path() / "kept", std::filesystem::copy_options::recursive);
+            for (const auto& entry : std::filesystem::directory_iterator(copy.Path() / "kept")) {
+                if (!replaced.empty() && entry.path().filename().string().starts_with("save.db")) {
+                    std::filesystem::rename(entry.path(), game / entry.path().filename());
+                }
+            }
+            if (replaced.empty()) {
+                std::filesystem::remove_all(game);
+                std::filesystem::rename(copy.Path() / "kept", game);
+            }
+            store.Commit();
+            EXPECT_THAT([&game] { KeyValueStore{game}; }, Testing::RaisesWith("Another copy of the game"));
+            store.Set("stars", "3");
+            store.Commit();
+            EXPECT_EQ(log.TakeErrors("was replaced while the game ran"), 1) << replaced;
+            store.Set("stars", "4");
+        }
+        const KeyValueStore store(game);
+        EXPECT_EQ(store.Get("gold"), "7") << replaced;
+        EXPECT_EQ(store.Get("stars"), "4") << replaced;
+    }
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeAgainAtOnceIsTriedAgainLater) {
+    for (const bool isAtExit : {false, true}) {
+        const Testing::TemporaryFolder copy;
+        const std::filesystem::path game = copy.Path() / "game";
+        std::filesystem::create_directories(game);
+        {
+            KeyValueStore store(game);
+            store.Set("gold", "7");
+            store.Commit();
+            std::filesystem::remove_all(game);
+            ReplaceFile(game, "in the way");
+            store.Set("stars", "3");
+            for (int frame = 0; frame < 300; ++frame) {
+                store.Commit();
+            }
+            EXPECT_TRUE(store.IsFailing());
+            EXPECT_EQ(log.TakeErrors("was removed while the game ran"), 1);
+            EXPECT_EQ(log.TakeErrors("Cannot write the save"), 1);
+            std::filesystem::remove(game);
+            if (!isAtExit) {
+                store.Commit();
+                EXPECT_FALSE(store.IsFailing());
+            }
+        }
+        const KeyValueStore store(game);
+        EXPECT_EQ(store.Get("gold"), "7") << isAtExit;
+        EXPECT_EQ(store.Get("stars"), "3") << isAtExit;
+    }
+}
+
 TEST_F(KeyValueStoreTest, AFolderNamedLikeAnAddressIsAPath) {
     // SQLite reads "file:/x/other.db#/save.db" as the address of /x/other.db.
     std::filesystem::create_directories(folder / "other");

@@ -26,8 +26,12 @@ constexpr int CommitsBetweenRetries = 120;
 struct DatabaseError : Error {
     DatabaseError(int code, const std::string& message) : Error(message), code(code & 0xff) {}
 
-    /// The file's content is at fault, and not the disk.
-    bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    /// The file's content is at fault, and not the disk: a check that fails, or a table of another shape than
+    /// the game's, or with rules of its own, that refuses what the game writes.
+    bool IsDamage() const {
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
+               code == SQLITE_MISMATCH;
+    }
 
     int code;
 };
@@ -196,7 +200,7 @@ void KeyValueStore::Commit() {
         if ((_unsaved.empty() && _unsavedAsides.empty()) || _commitsToSkip-- > 0) {
             return;
         }
-        Write();
+        WriteOrSetAside();
         _unsaved.clear();
         _unsavedAsides.clear();
         _commitsToSkip = 0;
@@ -368,6 +372,24 @@ void KeyValueStore::Forget() {
     for (const auto& [key, value] : _entries) {
         _unsaved.insert(key);
     }
+}
+
+void KeyValueStore::WriteOrSetAside() {
+    try {
+        Write();
+        return;
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage() || !fs::exists(_file)) {
+            throw;
+        }
+        _database.reset();
+        const fs::path aside = MoveAside(_file);
+        Log::Error(fmt::format("The save {} refuses the game's writes ({}) and is set aside as {}. The game goes on "
+                               "from what it read, in a new save.",
+                               _file.string(), error.what(), aside.string()));
+        Forget();
+    }
+    Write();
 }
 
 void KeyValueStore::Write() {

@@ -15,10 +15,11 @@ namespace Host {
 
 /// The player's save: strings by key, in save.db in the data folder.
 ///
-/// A damaged file is set aside and the last good copy takes its place, as it does when the save is missing.
-/// While the disk refuses writes, play goes on from memory and the writes are retried. A save or data folder
-/// that is removed or replaced while the game runs is written again from memory, in the folder that now has the
-/// name, which is then the one locked.
+/// A damaged file is set aside and the last good copy takes its place, as it does when the save is missing; a
+/// file that refuses the game's writes for what it holds is set aside too, and written anew from memory. While
+/// the disk refuses writes, play goes on from memory and the writes are retried. A save or data folder that is
+/// removed or replaced while the game runs is written again from memory, in the folder that now has the name,
+/// which is then the one locked.
 class KeyValueStore {
 public:
     /// Raises when another copy of the game is using the folder.
@@ -61,6 +62,7 @@ private:
     void Follow();
     /// Writes everything anew at the next commit, into a file opened then.
     void Forget();
+    void WriteOrSetAside();
     void Write();
     void KeepGoodCopy(sqlite3* database) const;
 

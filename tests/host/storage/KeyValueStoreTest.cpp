@@ -213,6 +213,31 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeAgainAtOnceIsTriedAgainLater) {
     }
 }
 
+TEST_F(KeyValueStoreTest, ASaveThatRefusesTheGamesWritesIsSetAside) {
+    for (const char* change : {"DROP TABLE entries; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, "
+                               "made TEXT NOT NULL); INSERT INTO entries VALUES('gold', '7', 'then')",
+                               "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+        const Testing::TemporaryFolder copy;
+        KeyValueStore(copy.Path()).Set("gold", "7");
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((copy.Path() / "save.db").c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, change, nullptr, nullptr, nullptr), SQLITE_OK) << change;
+        sqlite3_close(database);
+        {
+            KeyValueStore store(copy.Path());
+            EXPECT_EQ(store.Get("gold"), "7");
+            store.Set("stars", "3");
+            store.Commit();
+            EXPECT_FALSE(store.IsFailing()) << change;
+            EXPECT_EQ(log.TakeErrors("refuses the game's writes"), 1) << change;
+        }
+        const KeyValueStore store(copy.Path());
+        EXPECT_EQ(store.Get("gold"), "7") << change;
+        EXPECT_EQ(store.Get("stars"), "3") << change;
+        EXPECT_TRUE(exists(copy.Path() / "save.db.damaged-1")) << change;
+    }
+}
+
 TEST_F(KeyValueStoreTest, AFolderNamedLikeAnAddressIsAPath) {
     // SQLite reads "file:/x/other.db#/save.db" as the address of /x/other.db.
     std::filesystem::create_directories(folder / "other");

@@ -186,12 +186,39 @@ void KeyValueStore::Set(const std::string& key, std::string value) {
     _unsaved.insert(key);
 }
 
-void KeyValueStore::SetAside(const std::string& key, std::string reason) {
+void KeyValueStore::SetAside(const std::string& key, std::string reason, std::optional<std::string> replacement) {
     if (const auto found = _entries.find(key); found != _entries.end()) {
         _unsavedAsides.push_back({key, std::move(found->second), std::move(reason)});
-        _entries.erase(found);
+        if (replacement) {
+            found->second = std::move(*replacement);
+        } else {
+            _entries.erase(found);
+        }
         _unsaved.insert(key);
     }
+}
+
+std::optional<std::string> KeyValueStore::GetKept(const std::string& key) {
+    if (!_kept) {
+        _kept.emplace();
+        try {
+            if (fs::is_regular_file(_goodCopy)) {
+                const Database database = OpenUntouched(_goodCopy);
+                if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Column(0) != "ok") {
+                    throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
+                }
+                for (Statement rows(database.get(), "SELECT key, value FROM entries"); rows.Step();) {
+                    (*_kept)[rows.Column(0)] = rows.Column(1);
+                }
+            }
+        } catch (const std::exception& error) {
+            _kept->clear();
+            Log::Warning(fmt::format("The last good copy of the save, {}, cannot be read: {}", _goodCopy.string(),
+                                     error.what()));
+        }
+    }
+    const auto found = _kept->find(key);
+    return found == _kept->end() ? std::nullopt : std::optional(found->second);
 }
 
 void KeyValueStore::Commit() {

@@ -30,9 +30,11 @@ public:
 
     std::optional<std::string> Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
-    /// Takes an entry that cannot be read out of play. Its text is kept in the table set_aside of save.db, with
-    /// the reason and the time, and is never removed.
-    void SetAside(const std::string& key, std::string reason);
+    /// Takes an entry that cannot be read out of play, and puts `replacement` in its place if there is one. Its
+    /// text is kept in the table set_aside of save.db, with the reason and the time, and is never removed.
+    void SetAside(const std::string& key, std::string reason, std::optional<std::string> replacement = {});
+    /// The entry as the last good copy holds it, if the copy is there and sound.
+    std::optional<std::string> GetKept(const std::string& key);
 
     /// Stores everything set since the last commit, or none of it. Called once a frame.
     void Commit();
@@ -85,6 +87,8 @@ private:
     /// Keys set or taken out since the last commit.
     std::set<std::string> _unsaved;
     std::vector<Aside> _unsavedAsides;
+    /// The last good copy's entries, once one is asked for.
+    std::optional<std::map<std::string, std::string>> _kept;
     int _commitsToSkip = 0;
     bool _isFailing = false;
 };

@@ -9,21 +9,44 @@ namespace Vantrel {
 
 using RecordJson::Json;
 
+namespace {
+
+/// Why the text cannot be read, or nothing once `read` has taken it.
+std::optional<std::string> Refusal(const std::string& text, FunctionRef<void(const Json&)> read) {
+    if (text.size() > JsonDataManager::MostRecordBytes) {
+        return fmt::format("it holds {} bytes, more than the game ever writes in a record ({})", text.size(),
+                           JsonDataManager::MostRecordBytes);
+    }
+    try {
+        read(RecordJson::Parse(text));
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+} // namespace
+
 void JsonDataManager::ReadEntry(const std::string& key, FunctionRef<void(const Json&)> read) const {
     auto& store = Shared<Host::KeyValueStore>();
     const std::string text = store.Get(key).value_or("");
     if (text.empty()) {
         return;
     }
-    try {
-        read(RecordJson::Parse(text));
-    } catch (const std::exception& error) {
-        // One record that a player's editor or a bad disk has spoilt must not cost the others, nor the game.
-        store.SetAside(key, error.what());
-        Host::Log::Error(fmt::format("Cannot read the stored record \"{}\": {}. Its text is kept in the table "
-                                     "set_aside of {}, and the game goes on without it.",
-                                     key, error.what(), store.File().string()));
+    const std::optional<std::string> refusal = Refusal(text, read);
+    if (!refusal) {
+        return;
     }
+    // One record that a player's editor or a bad disk has spoilt must not cost the others, nor the game, nor
+    // what the last good copy still holds of it.
+    const std::optional<std::string> kept = store.GetKept(key);
+    const bool isKept = kept && *kept != text && !kept->empty() && !Refusal(*kept, read);
+    store.SetAside(key, *refusal, isKept ? kept : std::nullopt);
+    Host::Log::Error(
+        fmt::format("Cannot read the stored record \"{}\": {}. Its text is kept in the table set_aside "
+                    "of {}, and {}.",
+                    key, *refusal, store.File().string(),
+                    isKept ? "the record is taken from the last good copy" : "the game goes on without it"));
 }
 
 void JsonDataManager::WriteEntry(const std::string& key, const Json& json) {

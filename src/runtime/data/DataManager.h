@@ -15,8 +15,8 @@ class IDataManager : public ServiceAttribute<"Vantrel.IDataManager"> {
 public:
     virtual Task<> Initialize() = 0;
 
-    /// The default counts only while there is no entry. An entry that cannot be read is logged and set aside,
-    /// and is then no entry.
+    /// The default counts only while there is no entry. An entry that cannot be read is logged and set aside;
+    /// the last good copy's entry takes its place if that can be read, and otherwise there is then no entry.
     template <class T>
     T Get(const std::string& key, T defaultValue) const {
         ReadEntry(key, [&defaultValue](const RecordJson::Json& json) { defaultValue = RecordJson::Read<T>(json); });
@@ -36,6 +36,11 @@ public:
 /// Stores compact JSON text in the host's key-value store.
 class JsonDataManager final : public IDataManager {
 public:
+    /// The longest record text that is read; a longer one is set aside. A record holds at most an entry for each
+    /// level, skin, gun, booster or item, and "level_service" with three stars in all 40 levels is 299 bytes: this
+    /// leaves room for two hundred times as much, and is read in well under a millisecond.
+    static constexpr std::size_t MostRecordBytes = 64 * 1024;
+
     Task<> Initialize() override { return Host::CompletedTask(); }
     void ReadEntry(const std::string& key, FunctionRef<void(const RecordJson::Json&)> read) const override;
     void WriteEntry(const std::string& key, const RecordJson::Json& json) override;

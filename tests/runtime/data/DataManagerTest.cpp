@@ -4,6 +4,7 @@
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace Vantrel {
 namespace {
@@ -74,6 +75,35 @@ TEST_F(DataManagerTest, UnreadableTextIsSetAsideAndNamedOnce) {
         EXPECT_EQ(store.Get("my_shed"), std::nullopt);
         EXPECT_EQ(data.Get("shed", shed), shed);
         EXPECT_EQ(store.Get("my_other"), "{}");
+    }
+}
+
+TEST_F(DataManagerTest, ARecordLargerThanTheGameWritesIsSetAside) {
+    const auto ownedBy = [](std::size_t length) { return Shed{.owner = std::string(length, 'x')}; };
+    const std::size_t within = JsonDataManager::MostRecordBytes - RecordJson::Write(ownedBy(0)).dump().size();
+    data.Set("shed", ownedBy(within));
+    EXPECT_EQ(data.Get("shed", shed), ownedBy(within));
+    data.Set("shed", ownedBy(within + 1));
+    EXPECT_EQ(data.Get("shed", shed), shed);
+    EXPECT_EQ(harness.TakeErrors("more than the game ever writes in a record"), 1);
+}
+
+TEST_F(DataManagerTest, ARecordThatCannotBeReadIsTakenFromTheGoodCopyWhereItIsSoundThere) {
+    const std::string sound = RecordJson::Write(shed).dump();
+    const std::string cut = sound.substr(0, 30);
+    sqlite3* goodCopy = nullptr;
+    ASSERT_EQ(sqlite3_open((harness.DataFolder() / "save.good.db").c_str(), &goodCopy), SQLITE_OK);
+    const std::string rows = "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT); INSERT INTO entries VALUES"
+                             "('my_kept', '" +
+                             sound + "'), ('my_spoilt', '" + cut + "')";
+    ASSERT_EQ(sqlite3_exec(goodCopy, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(goodCopy);
+    for (const std::string key : {"kept", "spoilt", "missing"}) {
+        const bool isKept = key == "kept";
+        store.Set("my_" + key, cut);
+        EXPECT_EQ(data.Get(key, Shed{}), isKept ? shed : Shed{}) << key;
+        EXPECT_EQ(harness.TakeErrors(isKept ? "is taken from the last good copy" : "goes on without it"), 1) << key;
+        EXPECT_EQ(store.Get("my_" + key), isKept ? std::optional(sound) : std::nullopt) << key;
     }
 }
 

@@ -45,9 +45,12 @@ Pilot::~Pilot() {
     }
 }
 
-void Pilot::Restart() {
+void Pilot::Restart(const std::function<void()>& whileClosed) {
     _application->SetPaused(true);
     _application.reset();
+    if (whileClosed) {
+        whileClosed();
+    }
     Start();
 }
 

@@ -27,8 +27,8 @@ public:
     Application& GetApplication() { return *_application; }
     const std::filesystem::path& DataFolder() const { return _options.data; }
 
-    /// Closes the application as a player does, and starts it again on the same data.
-    void Restart();
+    /// Closes the application as a player does, and starts it again on the same data, after `whileClosed`.
+    void Restart(const std::function<void()>& whileClosed = {});
 
     void RunFrames(int count = 1);
     void RunSeconds(float seconds);

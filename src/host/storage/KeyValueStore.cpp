@@ -189,10 +189,12 @@ void KeyValueStore::Set(const std::string& key, std::string value) {
 void KeyValueStore::SetAside(const std::string& key, std::string reason, std::optional<std::string> replacement) {
     if (const auto found = _entries.find(key); found != _entries.end()) {
         _unsavedAsides.push_back({key, std::move(found->second), std::move(reason)});
+        _damage.isFound = true;
         if (replacement) {
             found->second = std::move(*replacement);
         } else {
             _entries.erase(found);
+            _damage.isAllMadeGood = false;
         }
         _unsaved.insert(key);
     }
@@ -266,10 +268,12 @@ void KeyValueStore::Load() {
                                 fmt::format("{}. Make sure that the game may read and write it.", error.what()));
             }
             const fs::path aside = MoveAside(_file);
+            _damage.isFound = true;
             Log::Error(fmt::format("The save {} is damaged ({}) and is set aside as {}", _file.string(), error.what(),
                                    aside.string()));
         }
         if (!fs::exists(_goodCopy)) {
+            _damage.isAllMadeGood = false;
             Log::Warning("There is no good copy of the save; starting afresh");
         }
     } else if (fs::exists(_goodCopy)) {
@@ -290,6 +294,8 @@ void KeyValueStore::Load() {
                             fmt::format("{}. Make sure that the game may read and write it.", error.what()));
         }
         _entries.clear();
+        _damage.isFound = true;
+        _damage.isAllMadeGood = false;
         const fs::path aside = MoveAside(_goodCopy);
         Log::Error(fmt::format("The last good copy of the save, {}, is damaged ({}) and is set aside as {}. "
                                "Starting afresh.",
@@ -411,6 +417,7 @@ void KeyValueStore::WriteOrSetAside() {
         }
         _database.reset();
         const fs::path aside = MoveAside(_file);
+        _damage.isFound = true;
         Log::Error(fmt::format("The save {} refuses the game's writes ({}) and is set aside as {}. The game goes on "
                                "from what it read, in a new save.",
                                _file.string(), error.what(), aside.string()));

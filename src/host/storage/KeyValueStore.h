@@ -28,6 +28,13 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
+    /// What was found damaged in this run and set aside.
+    struct Damage {
+        bool isFound = false;
+        /// A sound copy took the place of everything that was set aside.
+        bool isAllMadeGood = true;
+    };
+
     std::optional<std::string> Get(const std::string& key) const;
     void Set(const std::string& key, std::string value);
     /// Takes an entry that cannot be read out of play, and puts `replacement` in its place if there is one. Its
@@ -40,6 +47,7 @@ public:
     void Commit();
     /// Whether the last commit was refused.
     bool IsFailing() const { return _isFailing; }
+    const Damage& FoundDamage() const { return _damage; }
     /// save.db in the data folder.
     const std::filesystem::path& File() const { return _file; }
 
@@ -89,6 +97,7 @@ private:
     std::vector<Aside> _unsavedAsides;
     /// The last good copy's entries, once one is asked for.
     std::optional<std::map<std::string, std::string>> _kept;
+    Damage _damage;
     int _commitsToSkip = 0;
     bool _isFailing = false;
 };

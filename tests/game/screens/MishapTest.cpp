@@ -1,10 +1,13 @@
 #include "game/screens/Player.h"
 #include "game/ui/dialogs/SaveNotice.h"
+#include "host/core/Files.h"
 #include "host/storage/KeyValueStore.h"
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace App {
 namespace {
@@ -13,7 +16,67 @@ namespace fs = std::filesystem;
 
 struct MishapTest : testing::Test, Testing::Player {
     static Host::KeyValueStore& Save() { return Shared<Host::KeyValueStore>(); }
+
+    /// Runs SQL on a file of the closed game, as a player's tool or a rotten disk may change it.
+    static void Change(const fs::path& file, const std::string& sql) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+    }
+
+    /// What the player is told of damage found in the save, and set aside.
+    std::string ToldOfDamage(bool isMadeGood) const {
+        return fmt::format("Damage was found in your save in {}. It is kept there, set aside, and play goes on {}.",
+                           DataFolder().string(), isMadeGood ? "from a sound copy" : "without what could not be read");
+    }
 };
+
+TEST_F(MishapTest, ARecordDamagedOnDiskIsTakenFromTheGoodCopyAndItIsToldOnScreen) {
+    GoToMenu(0, 4);
+    for (int level = 0; level < 4; ++level) {
+        Inject<ILevelService>()->SetStar(level, 3);
+    }
+    std::string goodCopy;
+    Restart([&] { goodCopy = Host::ReadFile(DataFolder() / "save.good.db"); });
+    AwaitNode("Settings");
+    Inject<ILevelService>()->SetCurrentLevel(5);
+    // A game killed at level 5 leaves the good copy of level 4.
+    Restart([&] {
+        Host::ReplaceFile(DataFolder() / "save.good.db", goodCopy);
+        Change(DataFolder() / "save.db", "UPDATE entries SET value = substr(value, 1, 30) WHERE key = 'level_service'");
+    });
+    Await([this] { return Shows(ToldOfDamage(true), Shared<Host::SceneTree>().Persistent()); }, "the notice");
+    AwaitNode("Settings");
+    EXPECT_EQ(TakeErrors("\"level_service\""), 1);
+    EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 4);
+    EXPECT_EQ(Inject<ILevelService>()->GetStar(3), 3);
+    Restart([&] {
+        EXPECT_THAT(Host::ReadFile(DataFolder() / "save.good.db"), testing::HasSubstr(R"({"currentLevel":4,)"));
+    });
+    AwaitNode("Settings");
+    EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 4);
+}
+
+TEST_F(MishapTest, ADamagedSaveSetAsideIsToldOnScreenOnce) {
+    GoToMenu(500);
+    for (const bool isGoodCopyDamaged : {false, true}) {
+        Restart([&] {
+            Host::ReplaceFile(DataFolder() / "save.db", std::string(9000, 'x'));
+            if (isGoodCopyDamaged) {
+                Host::ReplaceFile(DataFolder() / "save.good.db", std::string(9000, 'x'));
+            }
+        });
+        const Host::Node& notice = Shared<Host::SceneTree>().Persistent();
+        Await([&] { return Shows(ToldOfDamage(!isGoodCopyDamaged), notice); }, "the notice");
+        RunSeconds(SaveNotice::ShownSeconds + 1);
+        EXPECT_FALSE(Shows(ToldOfDamage(!isGoodCopyDamaged), notice));
+        EXPECT_EQ(TakeErrors("is damaged"), isGoodCopyDamaged ? 2 : 1);
+        if (!isGoodCopyDamaged) {
+            EXPECT_EQ(Gold(), 500);
+        }
+    }
+}
 
 TEST_F(MishapTest, AnUnreadableRecordIsSetAsideAndPlayGoesOnWithoutIt) {
     GoToMenu(500, 7);

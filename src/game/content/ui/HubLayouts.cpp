@@ -184,8 +184,8 @@ void AddSaveNotice(Node& persistent) {
     // Over the scenes and their fades, and under the sample ads; low enough to leave a banner ad its room.
     constexpr int NoticeOrder = 150;
     Node& canvas = Host::Canvas::AddTo(persistent.AddChild("SaveNoticeCanvas"), NoticeOrder).GetNode();
-    Node& banner = AddImage(canvas, "ui/panel", Place::At(Anchor::Top, {0, -205}, {1300, 170})).GetNode();
-    Label& text = AddLabel(banner, "", Ink(38), Place::Fill({60, 26}));
+    Node& banner = AddImage(canvas, "ui/panel", Place::At(Anchor::Top, {0, -220}, {1300, 200})).GetNode();
+    Label& text = AddLabel(banner, "", Ink(38), Place::Fill({60, 46}));
     canvas.Add<SaveNotice>(banner, text);
 }
 

@@ -8,20 +8,33 @@
 namespace App {
 
 void SaveNotice::OnFrame(float) {
-    if (!_hasShown && Shared<Host::KeyValueStore>().IsFailing()) {
-        _hasShown = true;
-        Show().Detach();
+    if (_isShowing) {
+        return;
+    }
+    const auto& store = Shared<Host::KeyValueStore>();
+    const std::string folder = store.File().parent_path().string();
+    if (const Host::KeyValueStore::Damage& damage = store.FoundDamage(); !_hasToldDamage && damage.isFound) {
+        _hasToldDamage = true;
+        Show(fmt::format("Damage was found in your save in {}. It is kept there, set aside, and play goes on {}.",
+                         folder, damage.isAllMadeGood ? "from a sound copy" : "without what could not be read"))
+            .Detach();
+    } else if (!_hasToldFailing && store.IsFailing()) {
+        _hasToldFailing = true;
+        Show(fmt::format("Your progress cannot be saved in {}. Play goes on, and it is saved once the folder can be "
+                         "written again.",
+                         folder))
+            .Detach();
     }
 }
 
-Task<> SaveNotice::Show() {
-    _text.SetText(fmt::format("Your progress cannot be saved in {}. Play goes on, and it is saved once the folder "
-                              "can be written again.",
-                              Shared<Host::KeyValueStore>().File().parent_path().string()));
+Task<> SaveNotice::Show(std::string text) {
+    _isShowing = true;
+    _text.SetText(std::move(text));
     _banner.SetActive(true);
     // Real time, since an ad stops the game's.
     co_await Host::RealDelay(ShownSeconds);
     _banner.SetActive(false);
+    _isShowing = false;
 }
 
 } // namespace App

@@ -4,8 +4,9 @@
 
 namespace App {
 
-/// Tells the player once in a run, across the top of the screen, that the data folder refuses the progress.
-/// Play goes on under it, and the save is tried again all the while.
+/// Tells the player once in a run, across the top of the screen, that damage was found in the save and set
+/// aside, and once that the data folder refuses the progress. Play goes on under it, and the save is tried
+/// again all the while.
 class SaveNotice final : public Component {
 public:
     static constexpr float ShownSeconds = 8;
@@ -15,11 +16,13 @@ public:
 private:
     void OnCreate() override { _banner.SetActive(false); }
     void OnFrame(float delta) override;
-    Task<> Show();
+    Task<> Show(std::string text);
 
     Node& _banner;
     Label& _text;
-    bool _hasShown = false;
+    bool _isShowing = false;
+    bool _hasToldDamage = false;
+    bool _hasToldFailing = false;
 };
 
 } // namespace App

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 namespace Testing {
@@ -22,13 +24,18 @@ inline bool KillAtSystemCall(int call, const std::function<void()>& work) {
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    if (ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        throw std::runtime_error("This system does not let a test trace its child process");
+    }
     // A stop for a system call comes as it is entered and again as it returns.
     bool isEntry = true;
     int calls = 0;
     int signal = 0;
     for (;;) {
-        ptrace(PTRACE_SYSCALL, child, nullptr, signal);
+        // The signal that stopped it, if any, is passed on.
+        ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(static_cast<std::intptr_t>(signal)));
         waitpid(child, &status, 0);
         if (WIFEXITED(status) || WIFSIGNALED(status)) {
             return false;

@@ -24,6 +24,7 @@
 #include <SDL_misc.h>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <ctime>
 
 namespace Host {
@@ -43,6 +44,13 @@ void OpenUrl(const std::string& url) {
     }
 }
 
+/// Standard error may be a pipe that nobody reads any more (`brasswick 2>&1 | head`), and a write to it raises
+/// SIGPIPE, which would end the game. Caught, the signal only has the write refused, as a full disk refuses it. A
+/// program that the game starts gets the signal's default back.
+void CatchPipeSignals() {
+    std::signal(SIGPIPE, [](int) {});
+}
+
 void DrawScreen(Painter& painter) {
     if (Camera* camera = Camera::Main()) {
         camera->Draw(painter);
@@ -56,6 +64,7 @@ void DrawScreen(Painter& painter) {
 
 Application::Application(const Options& options)
     : _options(options), _logSink([this](LogLevel level, std::string_view line) { WriteLog(level, line); }) {
+    CatchPipeSignals();
     std::filesystem::create_directories(options.data);
     if (!options.isHeadless) {
         _logFile.emplace(options.data / "brasswick.log");

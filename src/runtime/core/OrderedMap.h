@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -15,9 +16,19 @@ public:
     using Entry = std::pair<Key, Value>;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<Entry> entries) {
-        for (const auto& [key, value] : entries) {
-            (*this)[key] = value;
+    OrderedMap(std::initializer_list<Entry> entries) : OrderedMap(std::vector<Entry>(entries)) {}
+    /// As if each entry were set in turn: a key that comes again keeps its first place and takes the later value.
+    /// The keys are found in an ordered index, since looking each up among the earlier ones takes n² steps.
+    explicit OrderedMap(std::vector<Entry> entries) {
+        std::map<Key, std::size_t> places;
+        _entries.reserve(entries.size());
+        for (Entry& entry : entries) {
+            const auto [place, isNew] = places.try_emplace(entry.first, _entries.size());
+            if (isNew) {
+                _entries.push_back(std::move(entry));
+            } else {
+                _entries[place->second].second = std::move(entry.second);
+            }
         }
     }
 

@@ -1,5 +1,7 @@
 #include "runtime/data/RecordJson.h"
 
+#include "host/core/ParseJson.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -8,39 +10,16 @@
 namespace Vantrel::RecordJson {
 namespace {
 
-class Builder final : public nlohmann::detail::json_sax_dom_parser<Json> {
+class Builder final : public Host::JsonBuilder {
 public:
-    explicit Builder(Json& json) : json_sax_dom_parser(json) {}
+    using JsonBuilder::JsonBuilder;
 
     /// Out of the float's range it stays a double, which a float member refuses.
     bool number_float(double value, const std::string& text) {
         float single = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), single);
-        return json_sax_dom_parser::number_float(error == std::errc{} ? single : value, text);
+        return JsonBuilder::number_float(error == std::errc{} ? single : value, text);
     }
-
-    bool start_object(std::size_t size) { return Descend() && json_sax_dom_parser::start_object(size); }
-    bool end_object() { return Ascend() && json_sax_dom_parser::end_object(); }
-    bool start_array(std::size_t size) { return Descend() && json_sax_dom_parser::start_array(size); }
-    bool end_array() { return Ascend() && json_sax_dom_parser::end_array(); }
-
-private:
-    /// So that copying the value cannot overflow the stack.
-    static constexpr int DeepestNesting = 100;
-
-    bool Descend() {
-        if (++_depth > DeepestNesting) {
-            throw Host::Error("it is nested too deeply");
-        }
-        return true;
-    }
-
-    bool Ascend() {
-        --_depth;
-        return true;
-    }
-
-    int _depth = 0;
 };
 
 } // namespace

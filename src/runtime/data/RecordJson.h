@@ -133,9 +133,13 @@ T Read(const Json& json) {
         }
     } else if constexpr (IsA<T, OrderedMap>) {
         Require(json.is_object(), json, "an object");
+        std::vector<typename T::Entry> entries;
+        entries.reserve(json.size());
         for (auto item = json.begin(); item != json.end(); ++item) {
-            value[ReadKey<typename T::Entry::first_type>(item.key())] = Read<typename T::Entry::second_type>(*item);
+            entries.emplace_back(ReadKey<typename T::Entry::first_type>(item.key()),
+                                 Read<typename T::Entry::second_type>(*item));
         }
+        value = T(std::move(entries));
     } else {
         Require(json.is_object(), json, "an object");
         value.Describe([&json]<class Member>(const char* name, Member& member) {

@@ -48,6 +48,18 @@ void Log::Error(std::string_view line) {
     Write(LogLevel::Error, line);
 }
 
+std::string Log::Excerpt(std::string_view text, std::size_t most) {
+    if (text.size() <= most) {
+        return std::string(text);
+    }
+    std::size_t end = most;
+    // Bytes 10xxxxxx go on a character that began before them.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) {
+        --end;
+    }
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, end), text.size());
+}
+
 void Log::Echo(std::string_view line) noexcept {
     const bool isWritten = std::fwrite(line.data(), 1, line.size(), stderr) == line.size() &&
                            std::fputc('\n', stderr) != EOF && std::fflush(stderr) == 0;

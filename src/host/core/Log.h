@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Host {
@@ -32,6 +33,9 @@ void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
 void Uncaught(const std::exception_ptr& error);
+/// The beginning of a text that may be long, for a line of the log: at most `most` bytes of it, cut where a
+/// character begins, and, when that is not the whole, how long the whole is.
+std::string Excerpt(std::string_view text, std::size_t most);
 /// Writes the line on standard error. A stream that refuses it, as a full disk does, ends nothing: the first
 /// refusal is logged as a warning, and the lines that follow are tried again.
 void Echo(std::string_view line) noexcept;

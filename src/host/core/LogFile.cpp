@@ -1,5 +1,7 @@
 #include "host/core/LogFile.h"
 
+#include "host/core/Log.h"
+
 namespace Host {
 
 LogFile::LogFile(std::filesystem::path path) : _path(std::move(path)), _stream(_path, std::ios::app) {
@@ -8,7 +10,12 @@ LogFile::LogFile(std::filesystem::path path) : _path(std::move(path)), _stream(_
     _size = error ? 0 : size;
 }
 
-void LogFile::Append(std::string_view line) {
+void LogFile::Append(std::string_view whole) {
+    // Room for the note of the whole's length, and the line's end.
+    constexpr std::size_t MostLineBytes = MostBytes - 64;
+    std::string excerpt;
+    const std::string_view line =
+        whole.size() <= MostLineBytes ? whole : (excerpt = Log::Excerpt(whole, MostLineBytes));
     if (_size + line.size() >= MostBytes) {
         _stream.close();
         std::error_code ignored;

@@ -6,8 +6,9 @@
 
 namespace Host {
 
-/// A file of lines that is bounded in size: when it is full it becomes NAME.old, and a new one is begun. A
-/// disk that refuses the lines loses them and stops nothing.
+/// A file of lines that is bounded in size: when it is full it becomes NAME.old, and a new one is begun. A line
+/// too long for the file by itself keeps only its beginning. A disk that refuses the lines loses them and stops
+/// nothing.
 class LogFile {
 public:
     static constexpr std::uintmax_t MostBytes = 1 << 20;

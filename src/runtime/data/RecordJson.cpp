@@ -1,5 +1,6 @@
 #include "runtime/data/RecordJson.h"
 
+#include "host/core/Log.h"
 #include "host/core/ParseJson.h"
 
 #include <fmt/core.h>
@@ -22,19 +23,28 @@ public:
     }
 };
 
+/// Of a record's text in an error, which names the record and is logged.
+constexpr std::size_t MostMessageBytes = 400;
+constexpr std::size_t MostFoundBytes = 80;
+
 } // namespace
 
 Json Parse(std::string_view text) {
     Json json;
     Builder builder(json);
-    Json::sax_parse(text, &builder);
+    try {
+        Json::sax_parse(text, &builder);
+    } catch (const Json::exception& error) {
+        // The library quotes the last thing that it read, which may be a text of any length.
+        throw Host::Error(Host::Log::Excerpt(error.what(), MostMessageBytes));
+    }
     return json;
 }
 
 void Require(bool isMet, const Json& json, std::string_view expected) {
     if (!isMet) {
         const std::string found = json.is_structured() ? json.type_name() : json.dump();
-        throw Host::Error(fmt::format("expected {} but found {}", expected, found));
+        throw Host::Error(fmt::format("expected {} but found {}", expected, Host::Log::Excerpt(found, MostFoundBytes)));
     }
 }
 

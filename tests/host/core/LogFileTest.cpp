@@ -4,6 +4,7 @@
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace Host {
@@ -25,6 +26,22 @@ TEST_F(LogFileTest, StaysBoundedOverManyRunsAndKeepsTheLatestLines) {
     EXPECT_LE(file_size(path), LogFile::MostBytes);
     EXPECT_LE(file_size(folder.Path() / "game.log.old"), LogFile::MostBytes);
     EXPECT_TRUE(ReadFile(path).ends_with("run 9\n"));
+}
+
+TEST_F(LogFileTest, ALineLongerThanTheFileHoldsKeepsItsBeginningWithinTheBound) {
+    {
+        LogFile file(path);
+        file.Append("before");
+        for (int line = 0; line < 2; ++line) {
+            file.Append("b" + std::string(3 * LogFile::MostBytes, 'x'));
+        }
+        file.Append("after");
+    }
+    EXPECT_LE(file_size(path), LogFile::MostBytes);
+    EXPECT_LE(file_size(folder.Path() / "game.log.old"), LogFile::MostBytes);
+    EXPECT_THAT(ReadFile(path), testing::StartsWith("bxxxxxxxxx"));
+    EXPECT_THAT(ReadFile(path),
+                testing::EndsWith(fmt::format("... ({} bytes in all)\nafter\n", 3 * LogFile::MostBytes + 1)));
 }
 
 TEST_F(LogFileTest, GoesOnOnceAFullDiskHasRoomAgain) {

@@ -70,5 +70,25 @@ TEST(RecordJson, ANameThatComesAgainKeepsItsPlaceAndTakesTheLaterValue) {
     EXPECT_EQ(map, (OrderedMap<int, int>{{1, 3}, {2, 2}}));
 }
 
+TEST(RecordJson, AnErrorQuotesOnlyTheBeginningOfALongText) {
+    const std::string letters(200'000, 'a');
+    const std::string digits(200'000, '1');
+    for (const auto& [text, beginning] : std::vector<std::pair<std::string, std::string>>{
+             {'"' + letters + '"', "aaaaaaaaaa"},
+             {'"' + letters, "aaaaaaaaaa"},
+             {R"({")" + letters + R"(":1})", "aaaaaaaaaa"},
+             {digits, "1111111111"},
+         }) {
+        try {
+            RecordJson::Read<OrderedMap<int, int>>(RecordJson::Parse(text));
+            ADD_FAILURE() << "read " << text.substr(0, 20);
+        } catch (const Host::Error& error) {
+            const std::string_view message = error.what();
+            EXPECT_LT(message.size(), 500) << message.substr(0, 200);
+            EXPECT_THAT(message, HasSubstr(beginning)) << message.substr(0, 200);
+        }
+    }
+}
+
 } // namespace
 } // namespace Vantrel

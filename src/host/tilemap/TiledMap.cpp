@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <charconv>
+#include <optional>
 
 namespace Host {
 namespace {
@@ -29,6 +30,16 @@ pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view text, co
         throw FileError(file.string(), fmt::format("there is no {} element", name));
     }
     return document.child(name);
+}
+
+/// The path relative to the assets of a file that `from` names as `source`, unless that leads out of them: a
+/// level is read from the assets alone, wherever its text may point.
+std::optional<fs::path> WithinAssets(const fs::path& from, std::string_view source) {
+    const fs::path path = (from.parent_path() / source).lexically_normal();
+    if (path.empty() || path.is_absolute() || path.has_root_name() || *path.begin() == "..") {
+        return std::nullopt;
+    }
+    return path;
 }
 
 /// Tiled flips along the diagonal first and then across; a tile here is flipped first and then turned.
@@ -88,7 +99,12 @@ TiledMap TiledMap::Parse(std::string_view text, const fs::path& path) {
     if (!reference.attribute("source") || reference.next_sibling("tileset")) {
         throw FileError(path.string(), "a map needs exactly one tileset, in a file of its own");
     }
-    const auto tileset = LoadTileset((path.parent_path() / reference.attribute("source").value()).lexically_normal());
+    const std::string_view source = reference.attribute("source").value();
+    const std::optional<fs::path> tilesetPath = WithinAssets(path, source);
+    if (!tilesetPath) {
+        throw FileError(path.string(), fmt::format("its tileset \"{}\" is not in the assets folder", source));
+    }
+    const auto tileset = LoadTileset(*tilesetPath);
 
     TiledMap map{.file = path};
     for (const pugi::xml_node property : root.child("properties").children("property")) {
@@ -111,9 +127,12 @@ std::shared_ptr<const Tileset> TiledMap::LoadTileset(const fs::path& path) {
         const std::string text = ReadFile(Shared<Paths>().assets / path);
         Tileset tileset{.file = path};
         for (const pugi::xml_node tile : ParseRoot(document, text, path, "tileset").children("tile")) {
-            const fs::path image = path.parent_path() / tile.child("image").attribute("source").value();
-            tileset.pictures[tile.attribute("id").as_int()] =
-                image.lexically_normal().lexically_relative("art").replace_extension();
+            const std::string_view source = tile.child("image").attribute("source").value();
+            const std::optional<fs::path> image = WithinAssets(path, source);
+            if (!image) {
+                throw FileError(path.string(), fmt::format("the picture \"{}\" is not in the assets folder", source));
+            }
+            tileset.pictures[tile.attribute("id").as_int()] = image->lexically_relative("art").replace_extension();
         }
         loaded = std::make_shared<Tileset>(std::move(tileset));
     }

@@ -13,6 +13,7 @@ namespace Testing {
 class Player : public Harness {
 public:
     Player() : Harness(App::Install) {}
+    explicit Player(Host::Options options) : Harness(App::Install, std::move(options)) {}
 
     void Await(const std::function<bool()>& condition, std::string_view what, float mostSeconds = 10);
     void AwaitNode(std::string_view name, float mostSeconds = 10);

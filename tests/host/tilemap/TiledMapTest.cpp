@@ -1,5 +1,7 @@
 #include "host/tilemap/TiledMap.h"
 
+#include "host/core/Context.h"
+#include "host/core/Files.h"
 #include "support/AssetFolder.h"
 #include "support/Throws.h"
 
@@ -54,6 +56,22 @@ TEST_F(TiledMapTest, ErrorsNameTheFileAndThePlace) {
          }) {
         EXPECT_THAT([&] { TiledMap::Parse(damage.AppliedTo(Map), "levels/01.tmx"); }, RaisesWith(damage.complaint));
     }
+}
+
+TEST_F(TiledMapTest, ATilesetOrAPictureOutsideTheAssetsRefusesTheLevel) {
+    const Testing::TemporaryFolder outside;
+    ReplaceFile(outside.Path() / "tiles.tsx", R"(<tileset><tile id="7"><image source="top.svg"/></tile></tileset>)");
+    const std::string absolute = (outside.Path() / "tiles.tsx").string();
+    const std::string climbing = relative(outside.Path() / "tiles.tsx", Shared<Paths>().assets / "levels").string();
+    for (const Testing::Damage& damage : std::vector<Testing::Damage>{
+             {"tiles.tsx", absolute, "levels/01.tmx: its tileset \"" + absolute + "\" is not in the assets folder"},
+             {"tiles.tsx", climbing, "levels/01.tmx: its tileset \"" + climbing + "\" is not in the assets folder"},
+         }) {
+        EXPECT_THAT([&] { TiledMap::Parse(damage.AppliedTo(Map), "levels/01.tmx"); }, RaisesWith(damage.complaint));
+    }
+    assets.Write("levels/far.tsx", R"(<tileset><tile id="7"><image source="../../../etc/top.svg"/></tile></tileset>)");
+    EXPECT_THAT([] { TiledMap::LoadTileset("levels/far.tsx"); },
+                RaisesWith("levels/far.tsx: the picture \"../../../etc/top.svg\" is not in the assets folder"));
 }
 
 } // namespace

@@ -11,9 +11,12 @@
 #include "game/ui/shops/ShopSkinDialog.h"
 #include "game/world/objects/Pickups.h"
 #include "host/async/Timers.h"
+#include "host/core/Log.h"
 #include "runtime/core/Saturate.h"
 
 #include <fmt/core.h>
+
+#include <optional>
 
 namespace App {
 namespace {
@@ -57,6 +60,14 @@ void LevelScene::LoadLevel(int level, int restartCount) {
     _playTracker->Start();
     _view.watchAdGetGunManager.SetAvailable(level > 0);
     Load().Detach();
+}
+
+Task<> LevelScene::LeaveUnplayableLevel(std::string problem) {
+    // Left here, the player would face an empty level that neither the pause nor Escape leads away from.
+    Host::Log::Error(fmt::format("Level {} cannot be played: {}", _level + 1, problem));
+    co_await WithoutBanner(_kit.ShowMessage(fmt::format("Level {} is damaged and cannot be played.", _level + 1),
+                                            ScreenKit::Until::Closed));
+    co_await LoadMapScene();
 }
 
 Task<> LevelScene::ShowBeginBoosterDialog() {
@@ -184,8 +195,17 @@ void LevelScene::FlushPendingCoins() {
 Task<> LevelScene::Load() {
     const Pause pause(*this);
     _view.loadingLayer.SetActive(true);
-    co_await _view.levelView.LoadLevel(_level);
+    std::optional<std::string> problem;
+    try {
+        co_await _view.levelView.LoadLevel(_level);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
     _view.loadingLayer.SetActive(false);
+    if (problem) {
+        co_await LeaveUnplayableLevel(std::move(*problem));
+        co_return;
+    }
     _kit.Sound().PlayMusic(_view.levelView.GetLevelConfig().music);
     _view.hud.ShowLevel();
     if (!IsOnline()) {

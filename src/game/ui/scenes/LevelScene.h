@@ -69,6 +69,8 @@ private:
     void CollectCoin();
     void FlushPendingCoins();
     Task<> Load();
+    /// Says that the level cannot be loaded, and goes back to the map.
+    Task<> LeaveUnplayableLevel(std::string problem);
     Task<> ShowStartLevelDialog();
     void Begin();
     void ShowStartLevel();

@@ -106,8 +106,9 @@ public:
     Task<> Fetch() override {
         if (exists(_source)) {
             ReplaceFile(_fetched, Json(Read(_source)).dump());
-        } else {
-            remove(_fetched);
+        } else if (std::error_code error; !remove(_fetched, error) && error) {
+            const std::string problem = "cannot remove it (" + error.message() + ")";
+            throw FileError(_fetched.string(), problem + ", so what it holds counts again at the next start");
         }
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "host/core/Files.h"
 #include "host/sdk/LocalSuite.h"
 #include "support/Harness.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,21 @@ TEST_F(SuiteRemoteConfigTest, WhatIsFetchedCountsFromTheNextRun) {
     EXPECT_EQ(LivesInANewRun(), 3);
     EXPECT_EQ(LivesInANewRun(), 5);
     EXPECT_EQ(LivesInANewRun(false), 3);
+}
+
+TEST_F(SuiteRemoteConfigTest, AFolderThatKeepsWhatWasFetchedSaysSoInOneClearLine) {
+    Write("remote-config.json", R"({"lives": 5})");
+    LivesInANewRun();
+    std::filesystem::remove(DataFolder() / "remote-config.json");
+    {
+        const Testing::ReadOnlyFolder readOnly(DataFolder());
+        EXPECT_EQ(LivesInANewRun(), 3);
+        EXPECT_EQ(
+            TakeErrors("remote-config.fetched.json: cannot remove it (Permission denied), so what it holds counts "
+                       "again at the next start"),
+            1);
+    }
+    EXPECT_FALSE(HasLine("filesystem error"));
 }
 
 TEST_F(SuiteRemoteConfigTest, ADamagedFileIsReportedAndLeavesTheDefaults) {

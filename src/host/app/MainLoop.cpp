@@ -1,16 +1,20 @@
 #include "host/app/MainLoop.h"
 
 #include "host/core/Clock.h"
+#include "host/core/Log.h"
 #include "host/device/Device.h"
 #include "host/device/Screen.h"
 #include "host/input/Input.h"
 #include "host/render/Display.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 namespace Host {
@@ -135,6 +139,43 @@ void RunMainLoop(Application& application) {
         std::this_thread::sleep_until(lastFrame + std::chrono::duration_cast<Stopwatch::duration>(period));
     }
     application.SetPaused(true);
+}
+
+void ShowMessageWindow(const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brasswick", message.c_str(), nullptr) != 0) {
+        Log::Echo(fmt::format("brasswick: cannot show a message window: {}", SDL_GetError()));
+    }
+}
+
+int RunGame(const Options& options, const std::function<void()>& install, const MessageWindow& messageWindow) {
+    std::optional<Application> application;
+    std::optional<std::string> refusal;
+    bool hasDisplay = true;
+    try {
+        application.emplace(options);
+        install();
+    } catch (const NoDisplayError& error) {
+        refusal = error.what();
+        hasDisplay = false;
+    } catch (const std::exception& error) {
+        refusal = error.what();
+    }
+    if (refusal) {
+        // The game's own window goes first, so that the message is not left behind it.
+        application.reset();
+        Log::Echo(fmt::format("brasswick: {}", *refusal));
+        if (hasDisplay) {
+            messageWindow(*refusal);
+        }
+        return EXIT_FAILURE;
+    }
+    try {
+        RunMainLoop(*application);
+    } catch (const std::exception& error) {
+        Log::Echo(fmt::format("brasswick: {}", error.what()));
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace Host

@@ -18,13 +18,13 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            throw Error(std::string("There is no display to open a window on: ") + SDL_GetError());
+            throw NoDisplayError(std::string("There is no display to open a window on: ") + SDL_GetError());
         }
         // SDL falls back to these by itself, and the game would run where nobody sees it.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw Error("There is no display to open a window on");
+            throw NoDisplayError("There is no display to open a window on");
         }
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "host/core/Errors.h"
 #include "host/render/Painter.h"
 
 #include <functional>
 
 namespace Host {
+
+/// There is no screen to open a window on, as on a machine without a desktop.
+class NoDisplayError : public Error {
+public:
+    using Error::Error;
+};
 
 /// The window, if one has been opened. Without one nothing is drawn until a picture is asked for.
 class Display {
@@ -14,7 +21,7 @@ public:
     Display();
     ~Display();
 
-    /// At the size that `Screen` has. Raises when there is no display.
+    /// At the size that `Screen` has. Raises a `NoDisplayError` when there is no display.
     void Open(const std::string& title, bool isFullscreen);
     /// Put up after the next picture, which drawing it would hold back.
     void SetIcon(const Sprite& icon);

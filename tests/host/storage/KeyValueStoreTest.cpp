@@ -3,6 +3,7 @@
 #include "host/core/Files.h"
 #include "support/FullDisk.h"
 #include "support/LogWatch.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/SystemCallKill.h"
 #include "support/TemporaryFolder.h"
 #include "support/Throws.h"
@@ -18,35 +19,6 @@
 
 namespace Host {
 namespace {
-
-/// While it lives, this process can read the folder but write nothing in it.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::filesystem::path folder) : _folder(std::move(folder)) {
-        SetModes(0555);
-        // Modes mean nothing to the superuser.
-        EXPECT_TRUE(_user != 0 || seteuid(Nobody) == 0);
-    }
-    ~ReadOnlyFolder() {
-        EXPECT_EQ(seteuid(_user), 0);
-        SetModes(0755);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-private:
-    static constexpr uid_t Nobody = 65534;
-
-    void SetModes(mode_t mode) const {
-        chmod(_folder.c_str(), mode);
-        for (const auto& entry : std::filesystem::directory_iterator(_folder)) {
-            chmod(entry.path().c_str(), mode);
-        }
-    }
-
-    std::filesystem::path _folder;
-    uid_t _user = geteuid();
-};
 
 struct KeyValueStoreTest : testing::Test {
     Testing::LogWatch log;
@@ -348,7 +320,7 @@ TEST_F(KeyValueStoreTest, AReadOnlySaveIsPlayedFromAndWrittenOnceThatIsAllowed) 
         }
         ASSERT_NE(exists(copy.Path() / "save.db-wal"), wasClosed);
         {
-            std::optional<ReadOnlyFolder> readOnly(copy.Path());
+            std::optional<Testing::ReadOnlyFolder> readOnly(copy.Path());
             KeyValueStore store(copy.Path());
             EXPECT_EQ(store.Get("gold"), "7");
             store.Set("stars", "3");

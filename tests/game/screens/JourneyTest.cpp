@@ -4,6 +4,7 @@
 #include "game/screens/Player.h"
 #include "game/ui/level/ResultDialogs.h"
 #include "game/ui/level/ReviveDialog.h"
+#include "game/ui/shops/ShopDialog.h"
 #include "game/ui/shops/ShopGunDialog.h"
 #include "game/world/hero/Character.h"
 #include "host/core/Clock.h"
@@ -131,6 +132,9 @@ TEST_F(JourneyTest, AnOutfitIsRefusedThenBoughtAndStaysOn) {
     Press("Buy5");
     EXPECT_TRUE(Shows("Not enough coin!"));
     Press("Ok");
+    // Only the counter itself opens the gold shop here.
+    Press("Plus");
+    EXPECT_EQ(Scene().FindBelow<ShopDialog>(), nullptr);
     Press("GoldBar");
     Press("Pack2");
     Press("Close");

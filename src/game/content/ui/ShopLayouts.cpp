@@ -220,7 +220,6 @@ void BuildSkinShop(Node& root) {
         view.items.push_back(cells.emplace_back(panel, Skins, skin).Item());
         view.displayed.Add(skin, AddImage(stage, PortraitOf(skin), Place::At({0, 55}, {400, 440})).GetNode());
     }
-    view.goldBar.PlusPressed.Connect(root, [&root] { root.Get<ShopSkinDialog>().OnShopButtonPressed(); });
     auto& dialog = root.Add<ShopSkinDialog>(panel, std::move(view));
     for (const SkinCell& cell : cells) {
         Wire(cell.card, dialog, &ShopSkinDialog::OnPressCallback, cell.skin);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "host/async/Combinators.h"
-#include "host/core/Log.h"
 #include "host/sdk/BackEndSuite.h"
 #include "runtime/core/Vocabulary.h"
 
@@ -10,22 +9,16 @@ namespace Vantrel {
 /// The back-end suite's check of its dependencies, which is made once in a run for all bridges.
 class FirebaseInitializer {
 public:
-    /// False when the suite cannot be used, whatever the cause; the cause is a warning in the log.
+    /// False when the suite cannot be used, whatever the cause, which is not logged.
     static Task<bool> Initialize() { return Shared<FirebaseInitializer>()._initializer.Run(Check); }
 
 private:
     static Task<bool> Check() {
-        std::string cause;
         try {
-            if (co_await Shared<Host::BackEndSuite>().CheckDependencies()) {
-                co_return true;
-            }
-            cause = "its dependencies are missing";
-        } catch (const std::exception& error) {
-            cause = error.what();
+            co_return co_await Shared<Host::BackEndSuite>().CheckDependencies();
+        } catch (const std::exception&) {
+            co_return false;
         }
-        Host::Log::Warning("The back-end suite cannot be used: " + cause);
-        co_return false;
     }
 
     Host::SingleFlight<bool> _initializer;

@@ -8,18 +8,22 @@
 namespace Vantrel {
 namespace {
 
-TEST(FirebaseInitializerTest, AFailedCheckAnswersFalseAndLogsItsCause) {
+TEST(FirebaseInitializerTest, AnswersWhetherTheSuiteCanBeUsedAndLogsNothing) {
     Testing::Harness app;
-    for (const auto& [error, line] : std::vector<std::pair<std::string, std::string>>{
-             {"", "The back-end suite cannot be used: its dependencies are missing"},
-             {"Play services are out of date", "The back-end suite cannot be used: Play services are out of date"},
-         }) {
+    struct Case {
+        bool available;
+        std::string error;
+        bool answer;
+    };
+    for (const auto& [available, error, answer] :
+         {Case{true, "", true}, Case{false, "", false}, Case{false, "Play services are out of date", false}}) {
         app.Restart();
         auto& suite = dynamic_cast<Host::LocalSuite&>(Shared<Host::BackEndSuite>());
-        suite.SetAvailable(false);
+        suite.SetAvailable(available);
         suite.SetCheckError(error);
-        EXPECT_FALSE(FirebaseInitializer::Initialize().Result());
-        EXPECT_TRUE(app.HasLine(line)) << line;
+        const std::size_t lines = app.Lines().size();
+        EXPECT_EQ(FirebaseInitializer::Initialize().Result(), answer) << error;
+        EXPECT_EQ(app.Lines().size(), lines) << app.Lines().back();
     }
 }
 

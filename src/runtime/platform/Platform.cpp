@@ -1,6 +1,5 @@
 #include "runtime/platform/Platform.h"
 
-#include "host/core/Log.h"
 #include "host/device/Device.h"
 #include "runtime/platform/Vibration.h"
 
@@ -32,8 +31,7 @@ std::string PlatformAndroid::GetVersionCode() const {
 std::optional<std::string> PlatformAndroid::GetAdvertisingId() const {
     try {
         return Shared<Host::AndroidRuntime>().AdvertisingId();
-    } catch (const std::exception& error) {
-        Host::Log::Warning(std::string("No advertising id: ") + error.what());
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

@@ -83,8 +83,10 @@ TEST_F(PlatformTest, WhatAPhoneCannotDoIsOnlyAWarning) {
     EXPECT_EQ(TakeCalls(), "");
     EXPECT_TRUE(app.HasLine("VibratePredefined (2): Device doesn't support Predefined Effects"));
     EXPECT_TRUE(app.HasLine("Device doesn't have Vibrator"));
+    // A device without an advertising id says so by answering none, and nothing else.
+    const std::size_t lines = app.Lines().size();
     EXPECT_EQ(Platform::GetAdvertisingId(), std::nullopt);
-    EXPECT_TRUE(app.HasLine("No advertising id: This device has no advertising id"));
+    EXPECT_EQ(app.Lines().size(), lines) << app.Lines().back();
 }
 
 TEST(PlatformOnADesktopTest, AnswersAsPlatformEditorDoes) {

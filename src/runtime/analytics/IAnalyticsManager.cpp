@@ -1,6 +1,9 @@
 #include "runtime/analytics/IAnalyticsManager.h"
 
+#include "runtime/core/EnumNames.h"
 #include "runtime/dialogs/Dialog.h"
+
+#include <fmt/format.h>
 
 namespace Vantrel {
 namespace {
@@ -70,7 +73,7 @@ void TrackDialog(IAnalyticsManager& manager, Dialog& dialog, const std::string& 
 void TrackAd(IAnalyticsManager& manager, AdFormat format, AdResult result, const std::string& message) {
     const auto* names = std::ranges::find(FullScreenFormats, format, &FormatNames::format);
     if (names == FullScreenFormats.end()) {
-        throw Host::ArgumentOutOfRangeError("format");
+        throw Host::ArgumentOutOfRangeError("format", fmt::format("{} is no full-screen format", EnumName(format)));
     }
     const auto resultIndex = static_cast<std::size_t>(result);
     if (resultIndex >= ResultNames.size()) {

@@ -113,7 +113,12 @@ TEST_F(AnalyticsTest, ScreensEndWithTheirSceneOrDialogEvenWhenThatIsNeverHidden)
 TEST_F(AnalyticsTest, OnlyACompletedAdIsAConversion) {
     TrackAd(*manager, AdFormat::RewardedInterstitial, AdResult::Completed, "");
     TrackAd(*manager, AdFormat::Interstitial, AdResult::Capped, "Capped");
-    EXPECT_THROW(TrackAd(*manager, AdFormat::Banner, AdResult::Completed, ""), Host::ArgumentOutOfRangeError);
+    for (const auto& [banner, error] :
+         {std::pair{AdFormat::Banner, "Banner is no full-screen format (parameter 'format')"},
+          std::pair{AdFormat::Rect, "Rect is no full-screen format (parameter 'format')"}}) {
+        EXPECT_THAT([&] { TrackAd(*manager, banner, AdResult::Completed, ""); },
+                    testing::ThrowsMessage<Host::ArgumentOutOfRangeError>(testing::StrEq(error)));
+    }
     EXPECT_THAT(Lines(), ElementsAre("[conv_interstitial_rewarded_completed]",
                                      "[track_ad] [ad_format=rewarded_interstitial] [ad_result=completed] [ad_message=]",
                                      "[track_ad] [ad_format=interstitial] [ad_result=capped] [ad_message=Capped]"));

@@ -16,6 +16,10 @@ void BfsPathFinder::Process(Vector2 source, std::span<const Cell> destinations) 
     }
     if (!isResumed) {
         Seed();
+        // A new search looks for what is pending only once it has expanded a cell.
+        if (!_queue.empty()) {
+            Expand(_queue[_expandedCount++]);
+        }
     }
     while (!_pendingDestinations.empty() && _expandedCount < _queue.size()) {
         Expand(_queue[_expandedCount++]);

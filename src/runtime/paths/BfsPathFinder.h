@@ -16,7 +16,7 @@ class BfsPathFinder final : public IPathFinder {
 public:
     BfsPathFinder(const IMatrix& matrix, int mask) : _matrix(matrix), _mask(mask) {}
 
-    /// Raises without a destination.
+    /// A new search expands its first cell even without a destination; then any goes on while one is pending.
     void Process(Vector2 source, std::span<const Cell> destinations) override;
     float GetCost(Cell cell) const override;
     PathTrace Trace(Cell cell) const override;

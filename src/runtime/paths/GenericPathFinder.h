@@ -18,7 +18,7 @@ public:
     GenericPathFinder(const IMatrix& matrix, int mask, std::unique_ptr<IPathStrategy> pathStrategy,
                       std::unique_ptr<IPathScoreStrategy> scoreStrategy);
 
-    /// Raises without a destination.
+    /// Without a destination, it forgets the search before and searches nothing.
     void Process(Vector2 source, std::span<const Cell> destinations) override;
     /// Final only for a cell that has a trace.
     float GetCost(Cell cell) const override;

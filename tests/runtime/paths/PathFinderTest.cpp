@@ -30,6 +30,13 @@ TEST(BfsPathFinder, ResumesForTheSameSourceAndStartsOverForAnother) {
     EXPECT_EQ(finder.GetCost({4, 2}), 2);
     EXPECT_TRUE(FindSingle(finder, Cell{1, 2}, Cell{4, 2}));
     EXPECT_EQ(finder.GetCost({4, 2}), 5);
+
+    // A new search expands its first seed even without a destination; a resumed one then has nothing to do.
+    for (int search = 0; search < 2; ++search) {
+        finder.Process({2, 2}, {});
+        EXPECT_EQ(finder.GetCost({2, 4}), 2);
+        EXPECT_THROW(finder.GetCost({2, 0}), Host::KeyNotFoundError);
+    }
 }
 
 TEST(FloydWarshallPathFinder, AnswersCostsOfTheGridAsItFirstSawIt) {

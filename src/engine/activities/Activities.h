@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entity/ComponentList.h"
 #include "engine/entity/IEntityManager.h"
 #include "engine/entity/UpdateComponent.h"
 #include "host/physics/Physics.h"
@@ -45,7 +46,7 @@ public:
     }
 
 private:
-    const std::vector<UpdateComponent*>& _components;
+    ComponentList<UpdateComponent> _components;
 };
 
 /// Every contact callback of the world runs inside this activity.

@@ -55,10 +55,12 @@ void EntityManager::ProcessUpdate(float delta) {
     }
 }
 
-void EntityManager::WarnUnlessCached(std::type_index type) const {
-    if (std::ranges::find(_cachedComponents, type) == _cachedComponents.end()) {
-        Host::Log::Warning(fmt::format("Type {0} is not cached", Host::FullTypeName(type)));
+bool EntityManager::IsCached(std::type_index type) const {
+    if (std::ranges::find(_cachedComponents, type) != _cachedComponents.end()) {
+        return true;
     }
+    Host::Log::Warning(fmt::format("Type {0} is not cached", Host::FullTypeName(type)));
+    return false;
 }
 
 void EntityManager::RemoveEntity(Entity& entity, const std::function<void()>& release) {

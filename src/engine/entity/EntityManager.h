@@ -20,7 +20,7 @@ public:
 
 private:
     TypeListCache& Lists() override { return _listCache; }
-    void WarnUnlessCached(std::type_index type) const override;
+    bool IsCached(std::type_index type) const override;
     void RemoveEntity(Entity& entity, const std::function<void()>& release);
     void Step(float delta);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/entity/ComponentList.h"
 #include "engine/entity/Entity.h"
 #include "engine/entity/TypeListCache.h"
 #include "runtime/pool/ComponentType.h"
@@ -31,11 +32,19 @@ public:
         return Lists().GetItems<T>();
     }
 
-    /// Logs a warning for a type that the manager was not told to cache.
+    /// Of a type that the manager was not told to cache, a warning and a list made now, in the order of `Entities`.
     template <class T>
-    const std::vector<T*>& FindComponents() {
-        WarnUnlessCached(typeid(T));
-        return Lists().GetItems<T>();
+    ComponentList<T> FindComponents() {
+        if (IsCached(typeid(T))) {
+            return ComponentList<T>::Live(Lists().GetItems<T>());
+        }
+        std::vector<T*> made;
+        for (const Entity* entity : Entities()) {
+            if (T* component = entity->GetEntityComponent<T>()) {
+                made.push_back(component);
+            }
+        }
+        return ComponentList<T>::Made(std::move(made));
     }
 
     /// Takes an entity from the pool. The initializer runs before the entity begins.
@@ -61,7 +70,8 @@ public:
 
 protected:
     virtual TypeListCache& Lists() = 0;
-    virtual void WarnUnlessCached(std::type_index type) const = 0;
+    /// Logs a warning for a type that it does not cache.
+    virtual bool IsCached(std::type_index type) const = 0;
 };
 
 } // namespace Vantrel

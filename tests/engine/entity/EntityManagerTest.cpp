@@ -93,6 +93,21 @@ TEST_F(EntityManagerTest, AListFirstAskedForLateIsInTheOrderOfItsOwnChanges) {
     EXPECT_THAT(manager.FindEntities<Hen>(), ElementsAre(&third, &second));
 }
 
+TEST_F(EntityManagerTest, AnUncachedTypeIsListedAfreshInTheOrderOfTheEntities) {
+    Hen& first = manager.CreateEntity<Hen>();
+    Stone& stone = manager.CreateEntity<Stone>();
+    Hen& second = manager.CreateEntity<Hen>();
+    Hen& third = manager.CreateEntity<Hen>();
+    stone.Kill();
+    first.Kill();
+    ASSERT_THAT(manager.FindEntities<Hen>(), ElementsAre(&third, &second));
+    const auto hens = manager.FindComponents<Hen>();
+    EXPECT_THAT(hens.Items(), ElementsAre(&second, &third));
+    EXPECT_TRUE(log.HasLine("is not cached"));
+    manager.CreateEntity<Hen>();
+    EXPECT_EQ(hens.size(), 2U);
+}
+
 TEST_F(EntityManagerTest, AnErrorLeavesNeitherALockNorAHalfMadeEntity) {
     AddActivity([this](float) { manager.CreateEntity<Hen>([](Hen&) { throw Host::Error("broken"); }); });
     EXPECT_THROW(manager.ProcessUpdate(0.02f), Host::Error);

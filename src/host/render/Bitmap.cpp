@@ -95,7 +95,19 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
 
 Bitmap Bitmap::Rasterize(std::string_view svg, int width) {
     pugi::xml_document document;
-    const pugi::xml_node root = document.load_buffer(svg.data(), svg.size()) ? document.child("svg") : pugi::xml_node();
+    pugi::xml_node root = document.load_buffer(svg.data(), svg.size()) ? document.child("svg") : pugi::xml_node();
+    // The rasteriser would lay it on every shape, so that more shows where shapes overlap: it goes on the whole.
+    if (const pugi::xml_attribute opacity = root.attribute("opacity")) {
+        const float share = std::clamp(opacity.as_float(1), 0.0f, 1.0f);
+        root.remove_attribute(opacity);
+        std::ostringstream text;
+        document.save(text, "", pugi::format_raw);
+        Bitmap whole = Rasterize(text.str(), width);
+        for (Pixel& pixel : whole.pixels) {
+            pixel[3] = static_cast<std::uint8_t>(std::lround(pixel[3] * share));
+        }
+        return whole;
+    }
     const float scale = static_cast<float>(width) / root.attribute("width").as_float();
     // Rounded as the rasteriser rounds it.
     const float height = std::ceil(root.attribute("height").as_float() * scale);

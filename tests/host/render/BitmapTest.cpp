@@ -34,6 +34,16 @@ TEST(BitmapTest, APictureInBandsHasEveryRowInItsPlace) {
     }
 }
 
+TEST(BitmapTest, TheOpacityOfThePictureIsLaidOnTheWholeOfIt) {
+    const Bitmap bitmap = Bitmap::Rasterize(R"(<svg width="20" height="10" viewBox="0 0 20 10" opacity="0.4">
+<rect x="0" y="0" width="20" height="10" fill="#ff0000"/>
+<rect x="0" y="0" width="10" height="10" fill="#0000ff"/>
+</svg>)",
+                                            20);
+    EXPECT_EQ(bitmap.At(5, 5), (Bitmap::Pixel{0, 0, 255, 102}));
+    EXPECT_EQ(bitmap.At(15, 5), (Bitmap::Pixel{255, 0, 0, 102}));
+}
+
 // SDL learns the CPU's features when it is first asked, and keeps what it learnt, so only the first picture of a
 // process can spoil them. CTest runs each test in a process of its own, where this picture is the first.
 TEST(BitmapTest, APictureInBandsLeavesSdlAbleToConvertSound) {

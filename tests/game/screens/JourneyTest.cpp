@@ -167,6 +167,18 @@ TEST_F(JourneyTest, ABoughtGunIsTakenUpFiredEmptyAndGivesWayToTheNext) {
     EXPECT_EQ(Inject<IShopBoosterManager>()->GetBulletsByGun(BoosterType::Gun1).count, 0);
 }
 
+TEST_F(JourneyTest, TheFireButtonDimsWhileItsGunHasNoBullets) {
+    StartLevel(1);
+    const Node& background = *Find("Fire")->FindChild("ui/pad");
+    const auto alphas = [&background] {
+        return std::pair{background.Get<Image>().GetColor().a, background.FindChild("Icon")->Get<Image>().GetColor().a};
+    };
+    for (const auto& [bullets, alpha] : {std::pair{0, 0.7f}, std::pair{1, 1.0f}}) {
+        Stock().SetBulletsByGun(BoosterType::Default, bullets);
+        EXPECT_EQ(alphas(), std::pair(alpha, alpha)) << bullets;
+    }
+}
+
 TEST_F(JourneyTest, BulletsAreNotSoldForAGunWithoutLimit) {
     GoToMenu(100);
     Inject<IShopBoosterManager>()->SetBulletsByGun(BoosterType::Gun1, Bullets::Unlimited);

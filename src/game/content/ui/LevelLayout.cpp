@@ -42,15 +42,18 @@ Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     return image;
 }
 
-/// A control's picture: returns the background and the icon.
+/// A gun on the fire pad. The pads' pictures let the world show through them.
+Host::Sprite PadSpriteOf(BoosterType gun) {
+    return Host::Sprite(fmt::format("ui/pad-gun-{}", GunIndex(gun)));
+}
+
+/// A control's picture, with the gun for a pad without an icon: returns the background and the icon.
 std::pair<Image&, BoosterIcon> AddPadFace(Node& pad, std::string_view icon) {
     Image& background = AddImage(pad, "ui/pad", Place::Fill());
-    const BoosterIcon face = AddBoosterIcon(background.GetNode(), {{0.2f, 0.2f}, {0.8f, 0.8f}, {}, {}});
-    if (!icon.empty()) {
-        face.image.SetSprite(Host::Sprite(fmt::format("icons/{}", icon)));
-    }
-    SeenThrough(face.image, SeeThroughOver);
-    return {background, face};
+    Image& face = AddRect(background.GetNode(), "Icon", {{0.2f, 0.2f}, {0.8f, 0.8f}, {}, {}})
+                      .Add<Image>(icon.empty() ? PadSpriteOf(BoosterType::Default)
+                                               : Host::Sprite(fmt::format("ui/pad-{}", icon)));
+    return {background, {face, PadSpriteOf}};
 }
 
 ButtonController& AddPad(Node& hud, std::string name, ButtonControllerType type, const Place& place,

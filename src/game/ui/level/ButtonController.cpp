@@ -11,9 +11,12 @@ void ButtonController::SetCounter(int count) {
     _counter = count;
     _view.counterLayer.SetActive(count > 0);
     _view.counter.Show({count});
-    const float dimming = _canDim && count <= 0 ? 0.7f : 1;
-    _view.bgImage.SetColor(_view.bgImage.GetColor().WithAlpha(_opacity[0] * dimming));
-    _view.icon.image.SetColor(_view.icon.image.GetColor().WithAlpha(_opacity[1] * dimming));
+    if (_canDim) {
+        const float alpha = count <= 0 ? 0.7f : 1;
+        for (Image* image : {&_view.bgImage, &_view.icon.image}) {
+            image->SetColor(image->GetColor().WithAlpha(alpha));
+        }
+    }
 }
 
 void ButtonController::OnCreate() {

@@ -2,8 +2,6 @@
 
 #include "game/ui/dialogs/Widgets.h"
 
-#include <array>
-
 namespace App {
 
 enum class ButtonControllerType { Left, Right, Up, Fire, Shield };
@@ -19,12 +17,9 @@ public:
         BulletCounter counter;
     };
 
-    /// One that can dim does so while its count is zero. It keeps the opacity that its pictures have now.
+    /// One that can dim does so while its count is zero; how much of the world shows through it is in its pictures.
     ButtonController(ButtonControllerType type, const View& view, bool canDim)
-        : _type(type),
-          _view(view),
-          _opacity{view.bgImage.GetColor().a, view.icon.image.GetColor().a},
-          _canDim(canDim) {}
+        : _type(type), _view(view), _canDim(canDim) {}
 
     Host::EventTrigger& Trigger() const { return _view.trigger; }
     BoosterType GunType() const { return _gunType; }
@@ -39,8 +34,6 @@ private:
     View _view;
     BoosterType _gunType = BoosterType::Default;
     int _counter = 0;
-    /// Of the background and the icon, undimmed.
-    std::array<float, 2> _opacity;
     bool _canDim;
 };
 

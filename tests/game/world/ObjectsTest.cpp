@@ -87,6 +87,23 @@ TEST_F(ObjectsTest, ABlockThrowsOneCoinABumpAndItsCoinsCanBePickedUpInTheirNextU
     EXPECT_EQ(coins, held + 1);
 }
 
+TEST_F(ObjectsTest, AJumpAgainWhileHisHeadIsStillInTheBlockIsNoSecondBump) {
+    for (const int frames : {1, 2}) {
+        LevelRig rig({" b", "", "", " @", Floor}, {{'b', Mystery_Block_124}});
+        const auto hits = [&rig] { return rig.All<MysteryBlock>().at(0)->TimeHit(); };
+        while (hits() < 2) {
+            rig.View().ResetLevel();
+        }
+        const int held = hits();
+        rig.Hold(Key::UpArrow, 0.05f);
+        ASSERT_TRUE(rig.RunUntil([&] { return hits() < held; }, 1));
+        rig.RunFrames(frames);
+        rig.Hold(Key::UpArrow, 0.05f);
+        rig.RunSeconds(1);
+        EXPECT_EQ(hits(), held - 1) << frames;
+    }
+}
+
 TEST_F(ObjectsTest, PickupsGoIntoTheStockAsHeRunsOverARowOfBlocks) {
     LevelRig rig({" @  a h s t t", std::string(30, 'b'), Floor}, {{'a', Booster_Fish_Bone_8},
                                                                   {'h', Booster_Heart_80},

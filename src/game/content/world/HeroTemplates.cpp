@@ -30,8 +30,8 @@ void BuildCharacter(Node& node) {
                                         .renderer = node.Add<CharacterRenderer>(skeleton),
                                         .gun = node.Add<Gun>(skeleton.Animation().FollowBone("muzzle")),
                                         .shieldLayer = AddPicture(node, "hero/shield", Depth::Hero - 0.1f).GetNode(),
-                                        .triggers = {&hurtbox, &sensor, &crown},
-                                        .crown = crown.GetNode()});
+                                        .triggers = {&hurtbox, &sensor},
+                                        .crown = crown});
 }
 
 void BuildBullet(Node& node) {

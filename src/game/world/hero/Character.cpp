@@ -6,6 +6,8 @@
 #include "game/world/objects/Hazards.h"
 #include "host/physics/Physics.h"
 
+#include <algorithm>
+
 namespace App {
 namespace {
 
@@ -123,6 +125,7 @@ void Character::OnCreate() {
     for (TriggerEntity* trigger : _view.triggers) {
         AnswerContacts(*trigger);
     }
+    AnswerBumps(_view.crown);
 }
 
 void Character::OnBegin() {
@@ -130,6 +133,7 @@ void Character::OnBegin() {
     _scheduleMood = ToManaged(*_scheduleManager);
     SetInvincible(false);
     _isStunning = false;
+    _crownWasIn.clear();
     _view.renderer.SetCharacterSkin(_characterSkinManager->CurrentSkin());
 }
 
@@ -145,7 +149,7 @@ void Character::Step(float) {
     if (!IsAlive()) {
         return;
     }
-    _view.crown.SetActive(Velocity().y > StillSpeed);
+    MoveCrown(Velocity().y > StillSpeed);
     if (std::abs(Velocity().y) < 0.1f && !_isGrounded && FindsGround()) {
         _isGrounded = true;
         _jumpCount = 0;
@@ -174,6 +178,27 @@ void Character::AnswerContacts(TriggerEntity& trigger) {
     trigger.OnMeeting<FireBall>([this](const FireBall& ball) { TakeDamage(Host::FloorToInt(ball.AttackDamage())); });
     trigger.OnMeeting<MysteryBlock>([this](MysteryBlock& block) { CollideMysteryBlock(block); });
     trigger.OnMeeting<BrokenBlock>([this](BrokenBlock& block) { CollideBrokenBlock(block); });
+}
+
+void Character::AnswerBumps(TriggerEntity& crown) {
+    // Letting it out again makes a new meeting of a block that it is still in, which is no bump.
+    crown.OnMeeting<MysteryBlock>([this](MysteryBlock& block) {
+        _crownIn.push_back(&block);
+        if (std::ranges::find(_crownWasIn, &block) == _crownWasIn.end()) {
+            CollideMysteryBlock(block);
+        }
+    });
+    crown.WhileTouching<MysteryBlock>([this](const MysteryBlock& block) { _crownIn.push_back(&block); });
+    crown.OnMeeting<BrokenBlock>([this](BrokenBlock& block) { CollideBrokenBlock(block); });
+}
+
+void Character::MoveCrown(bool isOut) {
+    if (_isCrownOut) {
+        _crownWasIn = isOut ? std::vector<const MysteryBlock*>() : std::move(_crownIn);
+    }
+    _crownIn.clear();
+    _isCrownOut = isOut;
+    _view.crown.GetNode().SetActive(isOut);
 }
 
 void Character::CollideMysteryBlock(MysteryBlock& block) {

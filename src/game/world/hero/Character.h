@@ -32,7 +32,7 @@ public:
         /// What enemies, projectiles and blocks meet.
         std::vector<TriggerEntity*> triggers;
         /// The one over his head, which bumps blocks. It is only out while he rises.
-        Node& crown;
+        TriggerEntity& crown;
     };
 
     explicit Character(View view) : _view(std::move(view)) {}
@@ -63,6 +63,9 @@ private:
     void OnEnd() override;
     void Step(float delta);
     void AnswerContacts(TriggerEntity& trigger);
+    void AnswerBumps(TriggerEntity& crown);
+    /// Takes the crown in or lets it out for the coming step.
+    void MoveCrown(bool isOut);
     void CollideMysteryBlock(MysteryBlock& block);
     void CollideBrokenBlock(BrokenBlock& block);
     void Stun();
@@ -87,6 +90,12 @@ private:
     std::unique_ptr<IScheduleManager> _scheduleMood;
     /// His facing: the last direction that pointed sideways.
     Vector2 _lastDirection{1, 0};
+    /// The mystery blocks that the crown is in during a step.
+    std::vector<const MysteryBlock*> _crownIn;
+    /// Those that it was in as it went in, for its first step out again: a head that stays in a block as he jumps
+    /// again bumps it no more.
+    std::vector<const MysteryBlock*> _crownWasIn;
+    bool _isCrownOut = false;
     int _jumpCount = 0;
     bool _isGrounded = false;
     bool _isStunning = false;

@@ -5,6 +5,8 @@
 
 namespace Host {
 
+class FollowCamera;
+
 /// Bends a follow camera's moves.
 class ICameraHook {
 public:
@@ -16,32 +18,25 @@ protected:
     ~ICameraHook() = default;
 };
 
-/// Glides the camera on its node after the middle of its targets, late in every frame.
+/// Decides where a follow camera goes, in place of its plain glide after the middle of its targets.
+class ICameraFraming {
+public:
+    /// A frame of `delta` seconds.
+    virtual void Frame(FollowCamera& camera, float delta) = 0;
+    /// At once, as at the start of a level.
+    virtual void Center(FollowCamera& camera) = 0;
+
+protected:
+    ~ICameraFraming() = default;
+};
+
+/// Glides the camera on its node after the middle of its targets, late in every frame, and keeps the view inside
+/// its bounds. A framing may aim it elsewhere, hold it back and size it.
 class FollowCamera final : public Listed<FollowCamera> {
 public:
     struct Feel {
-        /// Seconds that the camera trails by, sideways and upright.
+        /// Seconds that the camera trails its goal by, sideways and upright.
         Vector2 lag{0.15f, 0.3f};
-        /// From the targets to the middle of the view.
-        Vector2 lead;
-        /// How far a target may stray from that place before the camera goes after it.
-        Vector2 slack;
-        /// While a target is off the ground, the view rises with it only to keep so many cells over it...
-        float headroom = 0;
-        /// ...and never so far that fewer cells of the ground that it left stay in view...
-        float footing = 0;
-        /// ...while at once, however it trails, it keeps so many cells over the target off the ground; none for 0.
-        float clearance = 0;
-        /// Cells a second, at most, that the view goes beyond its glide to keep the footing or the clearance.
-        float pace = 0;
-        /// How many times its first height the view may grow to, to hold both the clearance and the footing.
-        float stretch = 1;
-        /// Cells that the view drops ahead of a target that falls below the ground it left.
-        float drop = 0;
-        /// Cells that the view keeps around the box of `SetSight`...
-        float sightMargin = 0;
-        /// ...as long as it keeps so many around the targets, sideways and upright.
-        Vector2 targetMargin;
     };
 
     FollowCamera(Camera& camera, const Feel& feel);
@@ -53,26 +48,36 @@ public:
     bool Follows(const Node& target) const;
     bool HasTargets() const { return !_targets.empty(); }
     void RemoveAllTargets() { _targets.clear(); }
-    /// The height of the ground that the targets left, while they are off it; nothing while they stand.
-    void SetGround(std::optional<float> height) {
-        _ground = height;
-        _isStanding = false;
-    }
-    /// The height of lower ground beyond a brink ahead of the targets, while they stand; nothing for none.
-    void SetBrink(std::optional<float> height) {
-        _ground = height;
-        _isStanding = true;
-    }
-    /// A box that the view leans over to take in as well, short of losing the targets; nothing for none.
-    void SetSight(std::optional<Rect> box) { _sight = box; }
+    /// The middle of the targets that count.
+    std::optional<Vector2> Middle() const;
 
     /// The view stays inside them. Where it is too large for that, it keeps to their left and bottom.
     void SetBounds(const Rect& bounds) { _bounds = bounds; }
-    /// Back to the size that the camera had at first.
-    void ResetSize() { _camera.SetHalfHeight(_startHalfHeight); }
+    const std::optional<Rect>& Bounds() const { return _bounds; }
+    /// Half the width and the height of a view of that half height.
+    Vector2 HalfSize(float halfHeight) const;
+    /// The middle of a view of that half height moved inside the bounds.
+    Vector2 Confined(Vector2 center, float halfHeight) const;
+
+    /// The size that the camera had at first, and back to it.
+    float StartHalfHeight() const { return _startHalfHeight; }
+    void ResetSize() { Resize(_startHalfHeight); }
+
+    /// Seconds that it trails its goal by, sideways and upright.
+    Vector2 Lag() const { return _feel.lag; }
+    /// Of the way to a goal that the glide goes in `delta` seconds, sideways and upright.
+    Vector2 Share(float delta) const;
+    /// Where the glide takes the middle of a view of that half height in `delta` seconds: toward a goal that stays
+    /// within the slack of the aim, or where it is with no aim.
+    Vector2 Glide(std::optional<Vector2> aim, Vector2 slack, float delta, float halfHeight);
+    /// There at once, as the goal too.
+    void JumpTo(Vector2 center);
+    /// At that size, inside the bounds, bent by the hooks.
+    void Show(Vector2 center, float halfHeight);
 
     void AddHook(Handle<ICameraHook> hook);
     void RemoveHook(const ICameraHook& hook);
+    void SetFraming(Handle<ICameraFraming> framing) { _framing = std::move(framing); }
 
     /// For an owner that calls `Move` itself.
     void SetManual(bool isManual) { _isManual = isManual; }
@@ -85,31 +90,16 @@ public:
     Signal<> Moved;
 
 private:
-    /// The middle of the targets that count.
-    std::optional<Vector2> Middle() const;
-    std::optional<Vector2> Aim() const;
-    /// Off the ground, toward the height that holds the target's clearance and footing; else back to the first.
-    void Stretch(std::optional<Vector2> middle, float share);
-    /// Where the view goes after the middle of the targets...
-    Vector2 Led(Vector2 middle) const;
-    /// ...and then over toward the sight.
-    Vector2 Sighted(Vector2 aim, Vector2 middle) const;
-    Vector2 Confined(Vector2 center) const;
-    void MoveTo(Vector2 center);
+    /// The one place where the view's height changes.
+    void Resize(float halfHeight) { _camera.SetHalfHeight(halfHeight); }
 
     Camera& _camera;
     Feel _feel;
     float _startHalfHeight;
     std::vector<Handle<Node>> _targets;
     std::vector<Handle<ICameraHook>> _hooks;
+    Handle<ICameraFraming> _framing;
     std::optional<Rect> _bounds;
-    std::optional<float> _ground;
-    bool _isStanding = false;
-    /// Of the targets, at the last move.
-    std::optional<Vector2> _lastMiddle;
-    /// Cells sideways that the aim goes ahead of targets that run against the lead.
-    float _runLead = 0;
-    std::optional<Rect> _sight;
     Vector2 _goal;
     bool _isManual = false;
 };

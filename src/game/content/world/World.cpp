@@ -14,23 +14,10 @@ namespace {
 
 /// Cells a second squared, a cell being a metre. A body's gravity scale multiplies it; the hero's is 4.
 constexpr float Gravity = 9.81f;
-/// Cells from the bottom of the view to its top.
-constexpr float ViewHeight = 12.5f;
 constexpr float MaxTimeStep = 1.0f / 60;
 constexpr float MinTimeStep = 1.0f / 240;
-/// Cells and seconds. It keeps a boss half a cell inside the view, and the hero's feet 2.5 cells from its sides and
-/// 4.5 from its top and bottom, clear of the counters.
-constexpr Host::FollowCamera::Feel CameraFeel{.lag = {0.12f, 0.16f},
-                                              .lead = {2, 3},
-                                              .slack = {0.4f, 1.8f},
-                                              .headroom = 4,
-                                              .footing = 2,
-                                              .clearance = 3,
-                                              .pace = 40,
-                                              .stretch = 1.6f,
-                                              .drop = 2,
-                                              .sightMargin = 0.5f,
-                                              .targetMargin = {2.5f, 4.5f}};
+/// Seconds that the view trails its goal by, sideways and upright.
+constexpr Host::FollowCamera::Feel CameraFeel{.lag = {0.12f, 0.16f}};
 
 constexpr std::array<std::pair<int, int>, 11> MeetingLayers{{
     {Layer::Wall, Layer::HeroBody},
@@ -86,7 +73,8 @@ void InstallWorld() {
 
 LevelView& AddLevelView(Node& parent) {
     Node& cameraNode = parent.AddChild("Camera");
-    auto& camera = cameraNode.Add<Host::FollowCamera>(cameraNode.Add<Host::Camera>(ViewHeight / 2), CameraFeel);
+    auto& camera =
+        cameraNode.Add<Host::FollowCamera>(cameraNode.Add<Host::Camera>(Framing::ViewHeight / 2), CameraFeel);
     return parent.AddChild("Level").Add<LevelView>(
         LevelView::View{.configManager = std::make_shared<DefaultConfigManager>(MinTimeStep, MaxTimeStep, true),
                         .entityCreator = CreateEntityFactory(),

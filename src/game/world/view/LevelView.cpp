@@ -12,7 +12,6 @@
 #include "game/world/objects/Blocks.h"
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Pickups.h"
-#include "game/world/objects/Platforms.h"
 #include "host/physics/Collider.h"
 #include "host/scene/Resources.h"
 #include "runtime/schedule/ScheduleManager.h"
@@ -20,18 +19,7 @@
 namespace App {
 namespace {
 
-constexpr float LeastCameraHeight = 12.5f;
 constexpr float BossDeathSeconds = 2;
-/// Cells of a fall onto ground that the view can show along with the hero and some sky over him.
-constexpr float FramedFall = 10;
-/// Cells ahead of him where he stands or runs within which the view looks over an edge for lower ground, and the
-/// least drop to it that the view, framed for standing, would not show.
-constexpr float EdgeReach = 4;
-constexpr float Drop = 2;
-/// Seconds of his way through the air in which the view looks for where he comes down.
-constexpr float LookAhead = 1;
-/// Cells to either side that he may yet steer to while he rises, even from a jump straight up.
-constexpr float SteerReach = 3;
 
 /// Cells from the middle of the hero within which the ground that he may stand on is his business.
 constexpr float GroundReach = 10;
@@ -40,16 +28,6 @@ constexpr float JumpReach = 6;
 /// Cells from a thing's node to the furthest of its colliders: for most, and for the largest boss and trap.
 constexpr float SmallReach = 2;
 constexpr float LargestReach = 8;
-
-/// The top of the highest wall or block in the column below the height, down to the bottom.
-std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
-    for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(bottom); --y) {
-        if (map.GetTile(x, y)) {
-            return static_cast<float>(y + 1);
-        }
-    }
-    return std::nullopt;
-}
 
 /// Marks the areas in which lies one of them that is living and in the world, by its colliders or, without any,
 /// a cell around it.
@@ -117,9 +95,8 @@ void LevelView::ResetLevel() {
     Vantrel::Process(parser, _serviceLocator, tiles);
     Services().stateManager->ResetState();
     CharacterManager().Push();
-    AimCamera();
-    FrameBoss();
-    _view.camera.CenterOnTargets();
+    _framing->Follow();
+    _framing->Cut();
     FillStock();
     _state = State::Playing;
     _elapsed = 0;
@@ -136,7 +113,7 @@ void LevelView::Revive(FailReason reason) {
     stock.SetStackableBooster(BoosterType::Heart, hearts);
     CharacterManager().Push();
     Services().stateManager->Revive();
-    AimCamera();
+    _framing->Follow();
 }
 
 void LevelView::UseShield() {
@@ -220,6 +197,8 @@ const LevelView::LevelServices& LevelView::Services() {
              _view.configManager, entities, schedule, map, character, state, enemies}) {
         _serviceLocator.Provide(service);
     }
+    _framing.emplace(
+        Framing::Parts{.camera = _view.camera, .entities = *entities, .map = *map, .characters = *character});
     return *_services;
 }
 
@@ -250,8 +229,7 @@ void LevelView::OnFrame(float delta) {
         return;
     }
     EntityManager().ProcessUpdate(delta);
-    FrameHero();
-    FrameBoss();
+    _framing->Watch();
     if (_state == State::Completing) {
         _completeTime -= delta;
         if (_completeTime <= 0) {
@@ -284,86 +262,6 @@ void LevelView::DestroyLevel() {
     }
     MapManager().Clear();
     Services().stateManager->ResetState();
-}
-
-void LevelView::AimCamera() {
-    _view.camera.AddTarget(CharacterManager().GetCharacter()->GetNode());
-    _view.camera.SetBounds({0, 0, static_cast<float>(MapManager().Width()),
-                            std::max(static_cast<float>(MapManager().Height()), LeastCameraHeight)});
-    _view.camera.ResetSize();
-    _view.camera.SetGround(std::nullopt);
-    _groundHeight = CharacterManager().Position().y;
-    _lookedDownTo.reset();
-}
-
-void LevelView::FrameHero() {
-    const ICharacter* hero = CharacterManager().GetCharacter();
-    if (!hero) {
-        return;
-    }
-    const Vector2 feet = hero->GetNode().Position().Xy();
-    if (hero->IsGrounded()) {
-        _groundHeight = feet.y;
-        _lookedDownTo.reset();
-        _view.camera.SetBrink(LowerGroundAhead(*hero));
-        return;
-    }
-    // He may come down on lower ground than he left, under him or where he is heading, a map's or a platform's.
-    // Measured from the ground that he left, so that the top of a high jump does not lift the look out of reach.
-    const float ahead = hero->Velocity().x * LookAhead;
-    const float reach = hero->Velocity().y > 0 ? SteerReach : 0.5f;
-    const float left = feet.x + std::min(-reach, ahead - 0.5f);
-    const float right = feet.x + std::max(reach, ahead + 0.5f);
-    const float bottom = std::min(feet.y, _groundHeight) - FramedFall;
-    // A platform counts where it may be by the time he comes down: at the lowest that it can get to within reach.
-    struct Deck {
-        float left;
-        float right;
-        float top;
-    };
-    std::vector<Deck> decks;
-    for (const MovablePlatform* platform : EntityManager().FindEntities<MovablePlatform>()) {
-        const Host::Rect sweep = platform->Sweep(LookAhead);
-        const float lowest = std::max(sweep.y + platform->GetNode().Get<Host::Collider>().Bounds().height, bottom);
-        if (lowest <= feet.y && lowest <= sweep.Max().y) {
-            decks.push_back({sweep.x, sweep.Max().x, lowest});
-        }
-    }
-    float ground = _groundHeight;
-    for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
-        std::optional<float> top = GroundUnder(MapManager(), x, feet.y, bottom);
-        for (const Deck& deck : decks) {
-            if (deck.right > static_cast<float>(x) && deck.left < static_cast<float>(x + 1)) {
-                top = std::max(top.value_or(deck.top), deck.top);
-            }
-        }
-        ground = std::min(ground, top.value_or(ground));
-    }
-    // Once found, lower ground stays in view for the rest of the jump, lest the view wander up and down.
-    _lookedDownTo = std::min(_lookedDownTo.value_or(ground), ground);
-    _view.camera.SetGround(_lookedDownTo);
-}
-
-std::optional<float> LevelView::LowerGroundAhead(const ICharacter& hero) {
-    // Where he stands still he may go either way.
-    const Vector2 feet = hero.GetNode().Position().Xy();
-    const float heading = hero.Velocity().x;
-    const float left = feet.x - (heading > 0 ? 0 : EdgeReach);
-    const float right = feet.x + (heading < 0 ? 0 : EdgeReach);
-    std::optional<float> ground;
-    for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
-        if (const auto top = GroundUnder(MapManager(), x, feet.y, feet.y - FramedFall); top && *top < feet.y - Drop) {
-            ground = std::min(ground.value_or(*top), *top);
-        }
-    }
-    return ground;
-}
-
-void LevelView::FrameBoss() {
-    const auto& enemies = EntityManager().FindEntities<Enemy>();
-    const auto boss =
-        std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss() && !enemy->IsDying(); });
-    _view.camera.SetSight(boss == enemies.end() ? std::nullopt : std::optional((*boss)->Bounds()));
 }
 
 void LevelView::FillStock() {

@@ -3,6 +3,7 @@
 #include "game/world/enemies/EnemyManager.h"
 #include "game/world/rules/ConfigManager.h"
 #include "game/world/rules/StateManager.h"
+#include "game/world/view/Framing.h"
 #include "game/world/view/LevelConfig.h"
 #include "game/world/view/ParallaxBackground.h"
 #include "host/render/FollowCamera.h"
@@ -87,13 +88,6 @@ private:
     void OnFrame(float delta) override;
     void OnCompleted();
     void DestroyLevel();
-    void AimCamera();
-    /// Keeps the ground that the hero jumped or fell from in view until he lands.
-    void FrameHero();
-    /// The lowest ground a drop below him, close ahead of where he stands or runs, that he would jump down onto.
-    std::optional<float> LowerGroundAhead(const ICharacter& hero);
-    /// Leans the view over to a living boss, wherever she goes in her arena.
-    void FrameBoss();
     void FillStock();
 
     View _view;
@@ -112,10 +106,8 @@ private:
     float _completeTime = 0;
     /// Added to the limit by revives after a time-out.
     float _extraTime = 0;
-    /// Where the hero last stood.
-    float _groundHeight = 0;
-    /// The lowest ground that the view has looked down to since he left the ground.
-    std::optional<float> _lookedDownTo;
+    /// Made with the services.
+    std::optional<Framing> _framing;
 };
 
 } // namespace App

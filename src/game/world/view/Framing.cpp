@@ -1,0 +1,277 @@
+#include "game/world/view/Framing.h"
+
+#include "game/world/enemies/Enemy.h"
+#include "game/world/objects/Platforms.h"
+#include "host/physics/Collider.h"
+
+namespace App {
+namespace {
+
+// The rules, in the order in which the view goes through them in a frame; a later one wins over those before it.
+// Cells, seconds and cells a second.
+
+/// Lead: the view's middle 2 cells ahead of the hero's feet to the right and 3 over them, also while he runs left.
+constexpr Vector2 Lead{2, 3};
+/// A faster move of him is a jump to a new place, which the view does not lead.
+constexpr float MaxRun = 30;
+/// Slack: how far he may stray from the aim before the view goes after him, while it keeps no ground under him.
+constexpr Vector2 Slack{0.4f, 1.8f};
+/// Look over the brink: where he stands or runs, within 4 cells ahead, for ground more than 2 below his feet, which
+/// rest a hair over the ground, down to 10; it is then the ground that the view keeps.
+constexpr float EdgeReach = 4;
+constexpr float Drop = 2;
+/// Look down in the air: where he may come down within a second, 3 cells to either side while he rises, down to
+/// 10 below the ground that he left; a moving platform at the lowest that it gets to in that second. What is found
+/// stays in view until he lands.
+constexpr float LookAhead = 1;
+constexpr float SteerReach = 3;
+constexpr float FramedFall = 10;
+/// Headroom: off the ground, the view rises with him only to keep 4 cells over his feet.
+constexpr float Headroom = 4;
+/// Drop ahead: below the ground that he left, the view drops 2 cells ahead of him.
+constexpr float DropAhead = 2;
+/// Footing: 2 cells of the ground that he left or may come down on stay in view...
+constexpr float Footing = 2;
+/// ...clearance: ...but 3 cells over his feet win.
+constexpr float Clearance = 3;
+/// Growth: where both do not fit, the view grows up to 1.6 times its height, and at once as he keeps rising.
+constexpr float Stretch = 1.6f;
+/// Boss: the view leans over to a living boss, keeping her half a cell inside, as far as the hero's feet keep 2.5
+/// cells from its sides and 4.5 from its top and bottom.
+constexpr float BossMargin = 0.5f;
+constexpr Vector2 HeroMargin{2.5f, 4.5f};
+
+/// The top of the highest wall or block in the column below the height, down to the bottom.
+std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
+    for (int y = Host::FloorToInt(height) - 1; y >= Host::FloorToInt(bottom); --y) {
+        if (map.GetTile(x, y)) {
+            return static_cast<float>(y + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+struct Span {
+    float low;
+    float high;
+};
+
+struct Keep {
+    float middle;
+    float reach;
+};
+
+/// Along one axis, a middle of the view moved toward those that show the span to within the reach of their middle,
+/// and no further than keeps the hero within the reach of his.
+float Lean(float aim, Span sight, float sightReach, Keep hero) {
+    const float low = sight.high - sightReach;
+    const float high = sight.low + sightReach;
+    const float shown = low <= high ? std::clamp(aim, low, high) : (sight.low + sight.high) / 2;
+    const float kept = std::clamp(shown, hero.middle - hero.reach, hero.middle + hero.reach);
+    return shown > aim ? std::max(aim, kept) : std::min(aim, kept);
+}
+
+} // namespace
+
+Framing::Framing(Parts parts) : _parts(parts) {
+    _parts.camera.SetFraming(this);
+}
+
+void Framing::Follow() {
+    Host::FollowCamera& camera = _parts.camera;
+    camera.AddTarget(_parts.characters.GetCharacter()->GetNode());
+    camera.SetBounds(
+        {0, 0, static_cast<float>(_parts.map.Width()), std::max(static_cast<float>(_parts.map.Height()), ViewHeight)});
+    camera.ResetSize();
+    _mode.stance = Standing{};
+    _groundLeft = _parts.characters.Position().y;
+    _lookedDownTo.reset();
+}
+
+void Framing::Cut() {
+    WatchTheBoss();
+    _parts.camera.CenterOnTargets();
+}
+
+void Framing::Watch() {
+    if (const ICharacter* hero = _parts.characters.GetCharacter()) {
+        const float feet = hero->GetNode().Position().y;
+        if (hero->IsGrounded()) {
+            _groundLeft = feet;
+            _lookedDownTo.reset();
+            const std::optional<float> lower = LowerGroundAhead(*hero);
+            _mode.stance = lower ? Stance{AtBrink{*lower}} : Stance{Standing{}};
+        } else {
+            _mode.stance = InTheAir{WatchTheAir(*hero)};
+        }
+    }
+    WatchTheBoss();
+}
+
+std::optional<float> Framing::LowerGroundAhead(const ICharacter& hero) const {
+    // Where he stands still he may go either way.
+    const Vector2 feet = hero.GetNode().Position().Xy();
+    const float heading = hero.Velocity().x;
+    const float left = feet.x - (heading > 0 ? 0 : EdgeReach);
+    const float right = feet.x + (heading < 0 ? 0 : EdgeReach);
+    std::optional<float> ground;
+    for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
+        if (const auto top = GroundUnder(_parts.map, x, feet.y, feet.y - FramedFall); top && *top < feet.y - Drop) {
+            ground = std::min(ground.value_or(*top), *top);
+        }
+    }
+    return ground;
+}
+
+float Framing::WatchTheAir(const ICharacter& hero) {
+    // He may come down on lower ground than he left, under him or where he is heading, a map's or a platform's.
+    // Measured from the ground that he left, so that the top of a high jump does not lift the look out of reach.
+    const Vector2 feet = hero.GetNode().Position().Xy();
+    const float ahead = hero.Velocity().x * LookAhead;
+    const float reach = hero.Velocity().y > 0 ? SteerReach : 0.5f;
+    const float left = feet.x + std::min(-reach, ahead - 0.5f);
+    const float right = feet.x + std::max(reach, ahead + 0.5f);
+    const float bottom = std::min(feet.y, _groundLeft) - FramedFall;
+    // A platform counts where it may be by the time he comes down: at the lowest that it can get to within reach.
+    struct Deck {
+        float left;
+        float right;
+        float top;
+    };
+    std::vector<Deck> decks;
+    for (const MovablePlatform* platform : _parts.entities.FindEntities<MovablePlatform>()) {
+        const Host::Rect sweep = platform->Sweep(LookAhead);
+        const float lowest = std::max(sweep.y + platform->GetNode().Get<Host::Collider>().Bounds().height, bottom);
+        if (lowest <= feet.y && lowest <= sweep.Max().y) {
+            decks.push_back({sweep.x, sweep.Max().x, lowest});
+        }
+    }
+    float ground = _groundLeft;
+    for (int x = Host::FloorToInt(left); x <= Host::FloorToInt(right); ++x) {
+        std::optional<float> top = GroundUnder(_parts.map, x, feet.y, bottom);
+        for (const Deck& deck : decks) {
+            if (deck.right > static_cast<float>(x) && deck.left < static_cast<float>(x + 1)) {
+                top = std::max(top.value_or(deck.top), deck.top);
+            }
+        }
+        ground = std::min(ground, top.value_or(ground));
+    }
+    // Once found, lower ground stays in view for the rest of the jump, lest the view wander up and down.
+    _lookedDownTo = std::min(_lookedDownTo.value_or(ground), ground);
+    return *_lookedDownTo;
+}
+
+void Framing::WatchTheBoss() {
+    const auto& enemies = _parts.entities.FindEntities<Enemy>();
+    const auto boss =
+        std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss() && !enemy->IsDying(); });
+    _mode.boss = boss == enemies.end() ? std::nullopt : std::optional((*boss)->Bounds());
+}
+
+std::optional<float> Framing::GroundToKeep() const {
+    return std::visit(
+        [](const auto& stance) -> std::optional<float> {
+            if constexpr (std::is_same_v<std::decay_t<decltype(stance)>, Standing>) {
+                return std::nullopt;
+            } else {
+                return stance.ground;
+            }
+        },
+        _mode.stance);
+}
+
+void Framing::Frame(Host::FollowCamera& camera, float delta) {
+    const Vector2 share = camera.Share(delta);
+    const std::optional<Vector2> middle = camera.Middle();
+    const std::optional<float> ground = GroundToKeep();
+    const bool isInTheAir = std::holds_alternative<InTheAir>(_mode.stance);
+    const float start = camera.StartHalfHeight();
+    // Growth: where there is ground to keep under him, toward the height that holds it along with his clearance;
+    // else back to the first.
+    float half = camera.GetCamera().HalfHeight();
+    float wanted = start;
+    if (ground && middle && middle->y >= *ground) {
+        const float needed = (middle->y + Clearance - (*ground - Footing)) / 2;
+        wanted = std::clamp(needed, start, start * Stretch);
+    }
+    half += (wanted - half) * share.y;
+
+    // Lead, also while he runs against it: the glide trails a target that runs by as far as it goes in the lag, and
+    // running against the lead that would eat into the little that the view shows ahead of him.
+    const Vector2 center = camera.GetNode().LocalPosition().Xy();
+    const float run = middle && _lastMiddle && delta > 0 ? (middle->x - _lastMiddle->x) / delta : 0;
+    const float trail = std::abs(run) <= MaxRun ? run * camera.Lag().x : 0;
+    _lastMiddle = middle;
+    _runLead = trail * Lead.x < 0 ? trail : 0;
+
+    // Slack: off the ground the aim holds still by itself, and slack would let the ground slip out of view.
+    const Vector2 slack{Slack.x, ground ? 0 : Slack.y};
+    Vector2 next = camera.Glide(Aim(middle, half), slack, delta, half);
+    if (ground) {
+        // Footing, then clearance: where the view cannot hold both, he comes first.
+        float kept = std::min(next.y, *ground - Footing + half);
+        if (middle) {
+            kept = std::max(kept, middle->y + Clearance - half);
+        }
+        // Pace: ground found further down, as he leaves a ledge, is panned to rather than jumped to.
+        const float most = std::max(std::abs(next.y - center.y), Pace * delta);
+        next.y = std::clamp(kept, center.y - most, center.y + most);
+        // Growth as he keeps rising, as from a bounce, which outruns a view that glides to his height: rather than
+        // lift its bottom off the ground, the view grows at once by as much as its top rises, as long as half the
+        // footing shows.
+        const float bottom = std::max(center.y - half, *ground - Footing / 2);
+        const std::optional<Rect>& bounds = camera.Bounds();
+        const float top = bounds ? std::min(next.y + half, bounds->Max().y) : next.y + half;
+        if (isInTheAir && next.y - half > bottom && middle && middle->y >= *ground) {
+            half = std::max(half, std::min((top - bottom) / 2, start * Stretch));
+            next.y = top - half;
+        }
+    }
+    camera.Show(next, half);
+}
+
+void Framing::Center(Host::FollowCamera& camera) {
+    _lastMiddle.reset();
+    _runLead = 0;
+    const float half = camera.GetCamera().HalfHeight();
+    camera.JumpTo(Aim(camera.Middle(), half).value_or(camera.GetNode().LocalPosition().Xy()));
+}
+
+std::optional<Vector2> Framing::Aim(std::optional<Vector2> middle, float half) const {
+    if (!middle) {
+        return std::nullopt;
+    }
+    const Vector2 led = Led(*middle, half);
+    return _mode.boss ? LeanToTheBoss(led, *middle, half) : led;
+}
+
+Vector2 Framing::Led(Vector2 feet, float half) const {
+    const Vector2 middle = feet + Vector2{_runLead, 0};
+    const std::optional<float> ground = GroundToKeep();
+    if (!ground) {
+        return middle + Lead;
+    }
+    // Drop ahead.
+    if (middle.y < *ground) {
+        return middle + Lead - Vector2{0, DropAhead};
+    }
+    const float headroom = middle.y + Headroom - half;
+    if (std::holds_alternative<AtBrink>(_mode.stance)) {
+        // Look over the brink: down no further than keeps the footing under the ground beyond it, and so as much sky
+        // as it can.
+        return Vector2{middle.x + Lead.x, std::max(std::min(middle.y + Lead.y, *ground - Footing + half), headroom)};
+    }
+    // Headroom.
+    return Vector2{middle.x + Lead.x, std::max(*ground + Lead.y, headroom)};
+}
+
+Vector2 Framing::LeanToTheBoss(Vector2 aim, Vector2 middle, float half) const {
+    const Vector2 size = _parts.camera.HalfSize(half);
+    const Vector2 bossReach = size - Vector2{BossMargin, BossMargin};
+    const Vector2 heroReach = size - HeroMargin;
+    const Rect& boss = *_mode.boss;
+    return {Lean(aim.x, {boss.x, boss.Max().x}, bossReach.x, {middle.x, heroReach.x}),
+            Lean(aim.y, {boss.y, boss.Max().y}, bossReach.y, {middle.y, heroReach.y})};
+}
+
+} // namespace App

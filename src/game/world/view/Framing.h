@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/entity/IEntityManager.h"
+#include "game/world/rules/ICharacterManager.h"
+#include "game/world/rules/IMapManager.h"
+#include "host/render/FollowCamera.h"
+
+#include <variant>
+
+namespace App {
+
+/// How the level's view frames the hero: it turns what he does into a mode, and each frame goes through its rules in
+/// order, a later one winning over those before it.
+class Framing final : public Host::Object, public Host::ICameraFraming {
+public:
+    /// Cells from the bottom of the view to its top, at first and wherever it need not grow.
+    static constexpr float ViewHeight = 12.5f;
+    /// Cells a second, at most, that any edge of the view moves, but for a cut.
+    static constexpr float Pace = 40;
+
+    /// On his feet, with no lower ground close ahead.
+    struct Standing {};
+    /// On his feet, with lower ground a drop below, beyond a brink close ahead: its height.
+    struct AtBrink {
+        float ground;
+    };
+    /// Off the ground: the height of the ground that he left, or of lower ground found since, that he may come
+    /// down on.
+    struct InTheAir {
+        float ground;
+    };
+    using Stance = std::variant<Standing, AtBrink, InTheAir>;
+    struct Mode {
+        Stance stance;
+        /// The box of a living boss, which the view leans over to; in any footing.
+        std::optional<Rect> boss;
+    };
+
+    struct Parts {
+        Host::FollowCamera& camera;
+        IEntityManager& entities;
+        IMapManager& map;
+        ICharacterManager& characters;
+    };
+
+    explicit Framing(Parts parts);
+
+    const Mode& GetMode() const { return _mode; }
+
+    /// Follows the hero where he has been put, on his feet, in a view of its first size.
+    void Follow();
+    /// At once onto him, as at the start of a level.
+    void Cut();
+    /// What he does in this frame, after the world has moved.
+    void Watch();
+
+    void Frame(Host::FollowCamera& camera, float delta) override;
+    void Center(Host::FollowCamera& camera) override;
+
+private:
+    std::optional<float> GroundToKeep() const;
+    std::optional<float> LowerGroundAhead(const ICharacter& hero) const;
+    float WatchTheAir(const ICharacter& hero);
+    void WatchTheBoss();
+    /// Where the view aims, for a view of that half height.
+    std::optional<Vector2> Aim(std::optional<Vector2> middle, float half) const;
+    Vector2 Led(Vector2 middle, float half) const;
+    Vector2 LeanToTheBoss(Vector2 aim, Vector2 middle, float half) const;
+
+    Parts _parts;
+    Mode _mode;
+    /// Where the hero last stood.
+    float _groundLeft = 0;
+    /// The lowest ground that the view has looked down to since he left the ground.
+    std::optional<float> _lookedDownTo;
+    /// Of the hero, at the last frame.
+    std::optional<Vector2> _lastMiddle;
+    /// Cells sideways that the aim goes ahead of him while he runs against the lead.
+    float _runLead = 0;
+};
+
+} // namespace App

@@ -1,0 +1,182 @@
+#include "game/support/LevelRig.h"
+#include "game/world/objects/Platforms.h"
+#include "host/physics/Collider.h"
+#include "host/render/Camera.h"
+#include "support/LogWatch.h"
+
+#include <gtest/gtest.h>
+
+namespace App {
+namespace {
+
+using enum TileType;
+using Host::Key;
+using Testing::LevelRig;
+
+/// Each of the view's rules, in a small level of the game's own, at 16:9: a view 22.2 by 12.5.
+struct FramingTest : testing::Test {
+    /// Ten rows of sky, the hero's row, and a ground 50 wide under him whose rows are given top first.
+    static std::vector<std::string> Over(std::string hero, std::vector<std::string> ground) {
+        std::vector<std::string> rows(10, "");
+        rows.push_back(std::move(hero));
+        rows.insert(rows.end(), ground.begin(), ground.end());
+        return rows;
+    }
+    /// Rows of ground 50 wide.
+    static std::vector<std::string> Ground(int rows) { return std::vector<std::string>(rows, std::string(50, '#')); }
+    /// A ledge `width` wide and `height` high, over `floors` rows of ground 50 wide, or over none for a bottomless pit.
+    static std::vector<std::string> Ledge(int width, int height, int floors) {
+        std::vector<std::string> rows(height, std::string(width, '#'));
+        rows.insert(rows.end(), floors, std::string(50, '#'));
+        return rows;
+    }
+
+    static Rect View() { return Host::Camera::Main()->View(); }
+
+    /// Runs one way until his feet pass `x`, and then lets the view settle for a second.
+    static void RunTo(LevelRig& rig, float x) {
+        const float way = x > rig.HeroPosition().x ? 1 : -1;
+        rig.SetKey(way > 0 ? Key::RightArrow : Key::LeftArrow, true);
+        for (int frame = 0; frame < 600 && (x - rig.HeroPosition().x) * way > 0; ++frame) {
+            rig.RunFrames(1);
+        }
+        rig.SetKey(way > 0 ? Key::RightArrow : Key::LeftArrow, false);
+        rig.RunSeconds(1);
+    }
+
+    /// Walks right off the ledge and calls back each frame in the air, with the seconds since he left it.
+    static void WalkOff(LevelRig& rig, const std::function<void(float seconds)>& inTheAir) {
+        rig.SetKey(Key::RightArrow, true);
+        for (int frame = 0; frame < 600 && rig.Hero()->IsGrounded(); ++frame) {
+            rig.RunFrames(1);
+        }
+        rig.SetKey(Key::RightArrow, false);
+        for (int frame = 1; frame < 600 && rig.Hero() && !rig.Hero()->IsGrounded(); ++frame) {
+            rig.RunFrames(1);
+            inTheAir(static_cast<float>(frame) * Host::Pilot::FrameSeconds);
+        }
+    }
+
+    Testing::LogWatch log;
+};
+
+TEST_F(FramingTest, LeadPutsTheMiddleOfTheViewTwoCellsAheadOfHisFeetAndThreeOverThem) {
+    LevelRig rig(Over("               @", Ground(8)), {});
+    rig.RunSeconds(1);
+    // His feet rest a hair over the ground.
+    EXPECT_NEAR(View().Center().x - rig.HeroPosition().x, 2, 0.05f);
+    EXPECT_NEAR(View().Center().y - rig.HeroPosition().y, 3, 0.05f);
+}
+
+TEST_F(FramingTest, RunLeadKeepsTheLeadWhileHeRunsAgainstIt) {
+    LevelRig rig(Over("                                           @", Ground(8)), {});
+    rig.RunSeconds(0.5f);
+    rig.SetKey(Key::LeftArrow, true);
+    rig.RunSeconds(2);
+    // At least the lead ahead of him, and at most the slack more.
+    EXPECT_GE(View().Center().x - rig.HeroPosition().x, 2 - 0.05f);
+    EXPECT_LE(View().Center().x - rig.HeroPosition().x, 2 + 0.4f + 0.05f);
+}
+
+TEST_F(FramingTest, SlackLetsHimStepUpACellWithoutTheViewFollowing) {
+    LevelRig rig(Over("          @", {"              ####################################", Ground(7)[0], Ground(7)[1],
+                                      Ground(7)[2], Ground(7)[3], Ground(7)[4], Ground(7)[5], Ground(7)[6]}),
+                 {});
+    rig.RunSeconds(1);
+    const float height = View().Center().y;
+    rig.SetKey(Key::RightArrow, true);
+    rig.Hold(Key::UpArrow, 0.05f);
+    RunTo(rig, 18);
+    ASSERT_NEAR(rig.HeroPosition().y, 8, 0.05f);
+    EXPECT_NEAR(View().Center().y, height, 0.01f);
+}
+
+TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) {
+    struct Case {
+        int drop;
+        /// Of the view, under his feet.
+        float bottom;
+    };
+    for (const auto& [drop, bottom] : {
+             Case{8, 10},    // the ground beyond the brink 4 cells ahead, and the footing under it
+             Case{1, 3.25f}, // a step down, which the view shows as it stands
+         }) {
+        LevelRig rig(Over(" @", Ledge(14, drop, 4)), {});
+        rig.RunSeconds(0.5f);
+        RunTo(rig, 10.5f);
+        ASSERT_TRUE(rig.Hero()->IsGrounded());
+        EXPECT_NEAR(rig.HeroPosition().y - View().y, bottom, 0.05f) << drop;
+    }
+}
+
+TEST_F(FramingTest, FootingKeepsTwoCellsOfTheGroundThatHeMayComeDownOnInView) {
+    LevelRig rig(Over("          @", Ledge(14, 8, 4)), {});
+    rig.RunSeconds(1);
+    float last = 0;
+    WalkOff(rig, [&](float) { last = View().y; });
+    EXPECT_LE(last, 4 - 2 + 0.01f);
+}
+
+TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetWhileHeRises) {
+    LevelRig rig(Over("               @", Ground(4)), {});
+    rig.RunSeconds(1);
+    rig.Hold(Key::UpArrow, 0.05f);
+    rig.RunSeconds(0.3f);
+    rig.Hold(Key::UpArrow, 0.05f);
+    for (int frame = 0; frame < 120 && !rig.Hero()->IsGrounded(); ++frame) {
+        rig.RunFrames(1);
+        ASSERT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << frame;
+    }
+}
+
+TEST_F(FramingTest, HeadroomKeepsTheViewStillThroughATappedJump) {
+    LevelRig rig(Over("               @", Ground(4)), {});
+    rig.RunSeconds(1);
+    const float height = View().Center().y;
+    rig.Hold(Key::UpArrow, 0.05f);
+    for (int frame = 0; frame < 120 && (frame < 5 || !rig.Hero()->IsGrounded()); ++frame) {
+        rig.RunFrames(1);
+        ASSERT_NEAR(View().Center().y, height, 0.01f) << frame;
+    }
+}
+
+TEST_F(FramingTest, PaceMovesNoEdgeOfTheViewFurtherThan40CellsASecondAsItLooksDown) {
+    LevelRig rig(Over("          @", Ledge(14, 10, 3)), {});
+    rig.RunSeconds(1);
+    Rect last = View();
+    WalkOff(rig, [&](float) {
+        const Rect view = View();
+        EXPECT_LE(std::abs(view.y - last.y), 40 * Host::Pilot::FrameSeconds + 1e-3f);
+        EXPECT_LE(std::abs(view.Max().y - last.Max().y), 40 * Host::Pilot::FrameSeconds + 1e-3f);
+        last = view;
+    });
+}
+
+TEST_F(FramingTest, GrowthHoldsBothHisClearanceAndTheFootingOfAFallOfTen) {
+    LevelRig rig(Over("          @", Ledge(14, 10, 4)), {});
+    rig.RunSeconds(1);
+    WalkOff(rig, [&](float seconds) {
+        if (seconds >= 0.3f) {
+            EXPECT_LE(View().y, 4 - 2 + 0.01f) << seconds;
+            EXPECT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << seconds;
+        }
+    });
+}
+
+TEST_F(FramingTest, APlatformCountsAsGroundAtTheLowestThatItGetsToBeforeHeComesDown) {
+    // A ferry 6 cells below the ledge, over a pit with no bottom.
+    std::vector<std::string> ledge = Ledge(14, 10, 0);
+    ledge.at(5) += "  p";
+    LevelRig rig(Over("          @", ledge), {{'p', Horizontal_Platform_161}});
+    rig.RunSeconds(1);
+    const MovablePlatform& ferry = *rig.All<MovablePlatform>().at(0);
+    WalkOff(rig, [&](float seconds) {
+        const float deck = ferry.GetNode().Get<Host::Collider>().Bounds().Max().y;
+        if (seconds >= 0.2f) {
+            EXPECT_LE(View().y, deck - 0.5f) << seconds;
+        }
+    });
+}
+
+} // namespace
+} // namespace App

@@ -1,5 +1,6 @@
 // Counts, for each level and screen shape, the frames of its route in which the counters and controls hide
-// something near the hero, or the ground that he is about to land on is not to be seen. With --check it fails when
+// something near the hero, the ground that he is about to land on is not to be seen, a living boss is out of view,
+// or an edge of the view moves faster than the framing's pace. With --check it fails when
 // any frame does; CI runs it so over every level on the release build, where all forty take about a minute of one
 // core.
 #include "game/content/world/World.h"
@@ -41,8 +42,10 @@ int main(int argc, char** argv) {
             bool isHidden = false;
             for (const int level : levels) {
                 std::vector<std::string> faults;
+                float steepest = 0;
                 for (const ScreenShape& shape : ScreenShapes) {
                     const Blindness blindness = Watch(level, shape, watching);
+                    steepest = std::max(steepest, blindness.steepest);
                     for (std::size_t kind = 0; kind < SightCount; ++kind) {
                         if (const int frames = blindness.frames[kind]; frames > 0) {
                             faults.push_back(fmt::format("{} {} in {} frames", shape.name,
@@ -50,8 +53,8 @@ int main(int argc, char** argv) {
                         }
                     }
                 }
-                fmt::print("{:02} {}\n", level,
-                           faults.empty() ? "hides nothing" : fmt::format("{}", fmt::join(faults, ", ")));
+                fmt::print("{:02} {}; the view's edges move at most {:.2f} cells a frame\n", level,
+                           faults.empty() ? "hides nothing" : fmt::format("{}", fmt::join(faults, ", ")), steepest);
                 isHidden = isHidden || !faults.empty();
             }
             if (isHidden) {
@@ -63,13 +66,13 @@ int main(int argc, char** argv) {
         for (std::size_t kind = 0; kind < SightCount; ++kind) {
             fmt::print(" {}", NameOf(static_cast<Sight>(kind)));
         }
-        fmt::print("\n");
+        fmt::print(" steepest\n");
         std::array<std::array<int, SightCount>, ScreenShapes.size()> sums{};
         for (const int level : levels) {
             for (std::size_t shape = 0; shape < ScreenShapes.size(); ++shape) {
                 const Blindness blindness = Watch(level, ScreenShapes[shape], watching);
-                fmt::print("{:02} {} {} {}\n", level, ScreenShapes[shape].name, blindness.framesSeen,
-                           fmt::join(blindness.frames, " "));
+                fmt::print("{:02} {} {} {} {:.2f}\n", level, ScreenShapes[shape].name, blindness.framesSeen,
+                           fmt::join(blindness.frames, " "), blindness.steepest);
                 std::ranges::transform(sums[shape], blindness.frames, sums[shape].begin(), std::plus{});
             }
         }

@@ -9,6 +9,7 @@
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Pickups.h"
 #include "game/world/rules/IMapManager.h"
+#include "game/world/view/Framing.h"
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
 #include "host/physics/Collider.h"
@@ -35,6 +36,8 @@ constexpr std::uint8_t OpaqueAlpha = 160;
 constexpr float NearDistance = 8;
 /// A thing of which a quarter is hidden is no longer seen for what it is.
 constexpr float HiddenShare = 0.25f;
+/// Cells that an edge of the view may move in a frame beyond the framing's pace, for rounding.
+constexpr float PaceTolerance = 1e-3f;
 /// Pictures of each kind of thing in one level, at most.
 constexpr int PicturesOfAKind = 3;
 /// Those of the controls whose badges and faces come and go.
@@ -152,16 +155,20 @@ private:
         }
     }
 
-    Rect OnScreen(const Rect& box) const {
-        const Rect& view = _moments.back().view;
+    /// The screen pixels of a box of the world, counted from the lower left, in the view of a frame.
+    Rect OnScreen(const Rect& box, const Rect& view) const {
         const Vector2 scale{static_cast<float>(_shape.width) / view.width,
                             static_cast<float>(_shape.height) / view.height};
         return {(box.x - view.x) * scale.x, (box.y - view.y) * scale.y, box.width * scale.x, box.height * scale.y};
     }
 
+    bool IsHiddenAt(int frame, const Rect& box) const {
+        const Moment& then = _moments.at(frame);
+        return _cover.HiddenShare(OnScreen(box, then.view), then.opacities) >= HiddenShare;
+    }
+
     bool IsHidden(const Rect& box, Vector2 hero) const {
-        return DistanceTo(box, hero) <= NearDistance &&
-               _cover.HiddenShare(OnScreen(box), _moments.back().opacities) >= HiddenShare;
+        return DistanceTo(box, hero) <= NearDistance && IsHiddenAt(static_cast<int>(_moments.size()) - 1, box);
     }
 
     template <class T>
@@ -199,6 +206,23 @@ private:
             const auto hidden = std::ranges::find_if(boxes, [&](const Rect& box) { return IsHidden(box, hero); });
             Count(sight, frame, hidden != boxes.end() ? std::optional(*hidden) : std::nullopt);
         }
+        const std::vector<Rect> bosses =
+            BoxesOf<Enemy>([](const Enemy& enemy) { return enemy.IsBoss() && !enemy.IsDying(); });
+        const auto lost = std::ranges::find_if(bosses, [&](const Rect& box) { return !now.view.Overlaps(box); });
+        Count(Sight::Boss, frame, lost != bosses.end() ? std::optional(*lost) : std::nullopt);
+        // A move of the view from the frame before, at the start of the level too, bar its first frame.
+        std::optional<Rect> jolt;
+        if (_moments.size() >= 2) {
+            const Rect& before = _moments[_moments.size() - 2].view;
+            const float most =
+                std::max({std::abs(now.view.x - before.x), std::abs(now.view.y - before.y),
+                          std::abs(now.view.Max().x - before.Max().x), std::abs(now.view.Max().y - before.Max().y)});
+            _blindness.steepest = std::max(_blindness.steepest, most);
+            if (most > Framing::Pace * Host::Pilot::FrameSeconds + PaceTolerance) {
+                jolt = now.view;
+            }
+        }
+        Count(Sight::Jolt, frame, jolt);
     }
 
     void Count(Sight sight, int frame, std::optional<Rect> hidden) {
@@ -248,15 +272,6 @@ private:
         }
     }
 
-    bool IsHiddenAt(int frame, const Rect& box) const {
-        const Rect& view = _moments[frame].view;
-        const Vector2 scale{static_cast<float>(_shape.width) / view.width,
-                            static_cast<float>(_shape.height) / view.height};
-        return _cover.HiddenShare(
-                   {(box.x - view.x) * scale.x, (box.y - view.y) * scale.y, box.width * scale.x, box.height * scale.y},
-                   _moments[frame].opacities) >= HiddenShare;
-    }
-
     /// The world as the rig draws it, the counters and controls over it, and a red frame around the hidden thing.
     void Snap(Sight sight, int frame, const Rect& box) {
         int& taken = _pictures.at(static_cast<std::size_t>(sight));
@@ -272,7 +287,7 @@ private:
                 value = static_cast<std::uint8_t>(value * (1 - alpha) + hud.pixels[i][channel] * alpha);
             }
         }
-        const Rect frameBox = OnScreen(box);
+        const Rect frameBox = OnScreen(box, _moments.back().view);
         const auto mark = [&picture](int x, int y) {
             if (x >= 0 && y >= 0 && x < picture.width && y < picture.height) {
                 picture.At(x, picture.height - 1 - y) = {255, 0, 0, 255};
@@ -329,7 +344,8 @@ Rect BoxOf(const Host::Node& node) {
 
 std::string_view NameOf(Sight sight) {
     static constexpr std::array<std::string_view, SightCount> Names{
-        "enemy", "projectile", "hazard", "star", "coin", "block", "pit-edge", "landing", "landing-out-of-view"};
+        "enemy",   "projectile",          "hazard",           "star", "coin", "block", "pit-edge",
+        "landing", "landing-out-of-view", "boss-out-of-view", "jolt"};
     return Names.at(static_cast<std::size_t>(sight));
 }
 

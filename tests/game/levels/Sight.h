@@ -24,9 +24,10 @@ constexpr std::array<ScreenShape, 3> ScreenShapes{{{"16x9", 1280, 720}, {"4x3", 
 /// The outline of the colliders under the node, or a cell around it for a thing that has none.
 Host::Rect BoxOf(const Host::Node& node);
 
-/// What a player must see near the hero. The last two are the ground that he will land on.
-enum class Sight { Enemy, Projectile, Hazard, Star, Coin, Block, PitEdge, Landing, LandingOutOfView };
-constexpr std::size_t SightCount = 9;
+/// What a player must see near the hero; the ground that he will land on; a living boss anywhere; and a view whose
+/// edges move no faster than the framing's pace.
+enum class Sight { Enemy, Projectile, Hazard, Star, Coin, Block, PitEdge, Landing, LandingOutOfView, Boss, Jolt };
+constexpr std::size_t SightCount = 11;
 std::string_view NameOf(Sight sight);
 
 /// Of the opaque pixels of a picture, over the rectangles from its lower left corner.
@@ -90,6 +91,8 @@ struct Blindness {
 
     std::array<int, SightCount> frames{};
     int framesSeen = 0;
+    /// Cells: the furthest that an edge of the view moved in a frame.
+    float steepest = 0;
 };
 
 struct Watching {

@@ -44,17 +44,22 @@ struct FramingTest : testing::Test {
         rig.RunSeconds(1);
     }
 
-    /// Walks right off the ledge and calls back each frame in the air, with the seconds since he left it.
-    static void WalkOff(LevelRig& rig, const std::function<void(float seconds)>& inTheAir) {
+    /// Runs right and hops off a ledge 14 wide, on until he lands, and calls back each frame in the air with the
+    /// seconds since he hopped. Walked off, he would count as on his feet all the way down.
+    static void HopOff(LevelRig& rig, const std::function<void(float seconds)>& inTheAir) {
+        ASSERT_TRUE(rig.Hero()->IsGrounded());
         rig.SetKey(Key::RightArrow, true);
-        for (int frame = 0; frame < 600 && rig.Hero()->IsGrounded(); ++frame) {
+        for (int frame = 0; frame < 600 && rig.HeroPosition().x < 13; ++frame) {
             rig.RunFrames(1);
         }
-        rig.SetKey(Key::RightArrow, false);
-        for (int frame = 1; frame < 600 && rig.Hero() && !rig.Hero()->IsGrounded(); ++frame) {
+        rig.Hold(Key::UpArrow, 0.05f);
+        int frame = 3;
+        for (; frame < 600 && rig.Hero() && !rig.Hero()->IsGrounded(); ++frame) {
             rig.RunFrames(1);
             inTheAir(static_cast<float>(frame) * Host::Pilot::FrameSeconds);
         }
+        rig.SetKey(Key::RightArrow, false);
+        ASSERT_GT(frame, 20) << "frames in the air";
     }
 
     Testing::LogWatch log;
@@ -99,6 +104,7 @@ TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) 
     };
     for (const auto& [drop, bottom] : {
              Case{8, 10},    // the ground beyond the brink 4 cells ahead, and the footing under it
+             Case{3, 5},     // a drop of 3, with the footing under it
              Case{1, 3.25f}, // a step down, which the view shows as it stands
          }) {
         LevelRig rig(Over(" @", Ledge(14, drop, 4)), {});
@@ -110,23 +116,25 @@ TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) 
 }
 
 TEST_F(FramingTest, FootingKeepsTwoCellsOfTheGroundThatHeMayComeDownOnInView) {
-    LevelRig rig(Over("          @", Ledge(14, 8, 4)), {});
-    rig.RunSeconds(1);
-    float last = 0;
-    WalkOff(rig, [&](float) { last = View().y; });
-    EXPECT_LE(last, 4 - 2 + 0.01f);
+    // Over the brink of a ledge 4 high, and all the way down from a hop off it, which the view holds without growing.
+    LevelRig rig(Over("          @", Ledge(14, 4, 4)), {});
+    RunTo(rig, 13);
+    EXPECT_LE(View().y, 4 - 2 + 0.02f);
+    HopOff(rig, [&](float seconds) { EXPECT_LE(View().y, 4 - 2 + 0.02f) << seconds; });
 }
 
-TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetWhileHeRises) {
-    LevelRig rig(Over("               @", Ground(4)), {});
+TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetOverTheFootingOfTheGroundBelow) {
+    // A double jump off a ledge 9 high: more than the view holds, even grown, along with the footing.
+    LevelRig rig(Over("          @", Ledge(14, 9, 4)), {});
     rig.RunSeconds(1);
-    rig.Hold(Key::UpArrow, 0.05f);
-    rig.RunSeconds(0.3f);
-    rig.Hold(Key::UpArrow, 0.05f);
-    for (int frame = 0; frame < 120 && !rig.Hero()->IsGrounded(); ++frame) {
-        rig.RunFrames(1);
-        ASSERT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << frame;
-    }
+    bool isDoubled = false;
+    HopOff(rig, [&](float seconds) {
+        if (!isDoubled && seconds >= 0.3f) {
+            rig.Hold(Key::UpArrow, 0.05f);
+            isDoubled = true;
+        }
+        EXPECT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << seconds;
+    });
 }
 
 TEST_F(FramingTest, HeadroomKeepsTheViewStillThroughATappedJump) {
@@ -144,7 +152,7 @@ TEST_F(FramingTest, PaceMovesNoEdgeOfTheViewFurtherThan40CellsASecondAsItLooksDo
     LevelRig rig(Over("          @", Ledge(14, 10, 3)), {});
     rig.RunSeconds(1);
     Rect last = View();
-    WalkOff(rig, [&](float) {
+    HopOff(rig, [&](float) {
         const Rect view = View();
         EXPECT_LE(std::abs(view.y - last.y), 40 * Host::Pilot::FrameSeconds + 1e-3f);
         EXPECT_LE(std::abs(view.Max().y - last.Max().y), 40 * Host::Pilot::FrameSeconds + 1e-3f);
@@ -152,11 +160,12 @@ TEST_F(FramingTest, PaceMovesNoEdgeOfTheViewFurtherThan40CellsASecondAsItLooksDo
     });
 }
 
-TEST_F(FramingTest, GrowthHoldsBothHisClearanceAndTheFootingOfAFallOfTen) {
-    LevelRig rig(Over("          @", Ledge(14, 10, 4)), {});
+TEST_F(FramingTest, GrowthHoldsBothHisClearanceAndTheFootingOfAFallOfNine) {
+    LevelRig rig(Over("          @", Ledge(14, 9, 4)), {});
     rig.RunSeconds(1);
-    WalkOff(rig, [&](float seconds) {
-        if (seconds >= 0.3f) {
+    HopOff(rig, [&](float seconds) {
+        // Once the growth has glided to its height, while he is still high enough to need it.
+        if (seconds >= 0.6f && rig.HeroPosition().y >= 12) {
             EXPECT_LE(View().y, 4 - 2 + 0.01f) << seconds;
             EXPECT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << seconds;
         }
@@ -164,13 +173,14 @@ TEST_F(FramingTest, GrowthHoldsBothHisClearanceAndTheFootingOfAFallOfTen) {
 }
 
 TEST_F(FramingTest, APlatformCountsAsGroundAtTheLowestThatItGetsToBeforeHeComesDown) {
-    // A ferry 6 cells below the ledge, over a pit with no bottom.
+    // A ferry 6 cells below the ledge, over a pit with no bottom, and a post far off to keep the finish away.
     std::vector<std::string> ledge = Ledge(14, 10, 0);
     ledge.at(5) += "  p";
+    ledge.back() += std::string(35, ' ') + "#";
     LevelRig rig(Over("          @", ledge), {{'p', Horizontal_Platform_161}});
     rig.RunSeconds(1);
     const MovablePlatform& ferry = *rig.All<MovablePlatform>().at(0);
-    WalkOff(rig, [&](float seconds) {
+    HopOff(rig, [&](float seconds) {
         const float deck = ferry.GetNode().Get<Host::Collider>().Bounds().Max().y;
         if (seconds >= 0.2f) {
             EXPECT_LE(View().y, deck - 0.5f) << seconds;

@@ -34,12 +34,15 @@ constexpr float DropAhead = 2;
 constexpr float Footing = 2;
 /// ...clearance: ...but 3 cells over his feet win.
 constexpr float Clearance = 3;
+/// Pace (`Framing::Pace`): no edge of the view moves faster than 40 cells a second.
 /// Growth: where both do not fit, the view grows up to 1.6 times its height, and at once as he keeps rising.
 constexpr float Stretch = 1.6f;
 /// Boss: the view leans over to a living boss, keeping her half a cell inside, as far as the hero's feet keep 2.5
 /// cells from its sides and 4.5 from its top and bottom.
 constexpr float BossMargin = 0.5f;
 constexpr Vector2 HeroMargin{2.5f, 4.5f};
+/// ...and grows, up to twice its height, to hold both.
+constexpr float BossStretch = 2;
 
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
@@ -186,15 +189,8 @@ void Framing::Frame(Host::FollowCamera& camera, float delta) {
     const std::optional<float> ground = GroundToKeep();
     const bool isInTheAir = std::holds_alternative<InTheAir>(_mode.stance);
     const float start = camera.StartHalfHeight();
-    // Growth: where there is ground to keep under him, toward the height that holds it along with his clearance;
-    // else back to the first.
     float half = camera.GetCamera().HalfHeight();
-    float wanted = start;
-    if (ground && middle && middle->y >= *ground) {
-        const float needed = (middle->y + Clearance - (*ground - Footing)) / 2;
-        wanted = std::clamp(needed, start, start * Stretch);
-    }
-    half += (wanted - half) * share.y;
+    half += (WantedHalf(camera, middle) - half) * share.y;
 
     // Lead, also while he runs against it: the glide trails a target that runs by as far as it goes in the lag, and
     // running against the lead that would eat into the little that the view shows ahead of him.
@@ -213,9 +209,7 @@ void Framing::Frame(Host::FollowCamera& camera, float delta) {
         if (middle) {
             kept = std::max(kept, middle->y + Clearance - half);
         }
-        // Pace: ground found further down, as he leaves a ledge, is panned to rather than jumped to.
-        const float most = std::max(std::abs(next.y - center.y), Pace * delta);
-        next.y = std::clamp(kept, center.y - most, center.y + most);
+        next.y = kept;
         // Growth as he keeps rising, as from a bounce, which outruns a view that glides to his height: rather than
         // lift its bottom off the ground, the view grows at once by as much as its top rises, as long as half the
         // footing shows.
@@ -227,13 +221,62 @@ void Framing::Frame(Host::FollowCamera& camera, float delta) {
             next.y = top - half;
         }
     }
-    camera.Show(next, half);
+    // Pace: whatever the rules before it ask for, such as ground found further down as he leaves a ledge, a boss
+    // that turns or a new mode, is panned to rather than jumped to. Growing moves the edges too, the sides by the
+    // screen's shape as much as the top and bottom.
+    const float most = Pace * delta;
+    const float last = camera.GetCamera().HalfHeight();
+    const float aspect = camera.HalfSize(1).x;
+    const auto paced = [&](float size) {
+        const Vector2 goal = camera.Confined(next, size);
+        const Vector2 room = Vector2{most, most} - Vector2{aspect, 1} * std::abs(size - last);
+        return Vector2{std::clamp(goal.x, center.x - room.x, center.x + room.x),
+                       std::clamp(goal.y, center.y - room.y, center.y + room.y)};
+    };
+    half = std::clamp(half, last - most / std::max(aspect, 1.0f), last + most / std::max(aspect, 1.0f));
+    Vector2 shown = paced(half);
+    // Where the bounds would push a view of the new size further than that, it keeps its size for the frame.
+    if (const Vector2 inside = camera.Confined(shown, half); inside.x != shown.x || inside.y != shown.y) {
+        half = last;
+        shown = paced(half);
+    }
+    camera.Show(shown, half);
+}
+
+float Framing::WantedHalf(const Host::FollowCamera& camera, std::optional<Vector2> middle) const {
+    const std::optional<float> ground = GroundToKeep();
+    const float start = camera.StartHalfHeight();
+    // Growth: where there is ground to keep under him, toward the height that holds it along with his clearance;
+    // else back to the first.
+    float wanted = start;
+    if (ground && middle && middle->y >= *ground) {
+        const float needed = (middle->y + Clearance - (*ground - Footing)) / 2;
+        wanted = std::clamp(needed, start, start * Stretch);
+    }
+    // Growth for a boss: as large as holds her along with him, each with its margin, as far as the map allows.
+    if (_mode.boss && middle) {
+        const Rect& boss = *_mode.boss;
+        const Vector2 low{std::min(boss.x - BossMargin, middle->x - HeroMargin.x),
+                          std::min(boss.y - BossMargin, middle->y - HeroMargin.y)};
+        const Vector2 high{std::max(boss.Max().x + BossMargin, middle->x + HeroMargin.x),
+                           std::max(boss.Max().y + BossMargin, middle->y + HeroMargin.y)};
+        const float aspect = camera.HalfSize(1).x;
+        float most = start * BossStretch;
+        if (const std::optional<Rect>& bounds = camera.Bounds()) {
+            most = std::min(most, bounds->width / 2 / aspect);
+        }
+        const float needed = std::max((high.x - low.x) / 2 / aspect, (high.y - low.y) / 2);
+        wanted = std::max(wanted, std::clamp(needed, start, std::max(start, most)));
+    }
+    return wanted;
 }
 
 void Framing::Center(Host::FollowCamera& camera) {
     _lastMiddle.reset();
     _runLead = 0;
-    const float half = camera.GetCamera().HalfHeight();
+    // A cut, at the size that the rules want at once.
+    const float half = WantedHalf(camera, camera.Middle());
+    camera.Show(camera.GetNode().LocalPosition().Xy(), half);
     camera.JumpTo(Aim(camera.Middle(), half).value_or(camera.GetNode().LocalPosition().Xy()));
 }
 

@@ -59,6 +59,8 @@ public:
 
 private:
     std::optional<float> GroundToKeep() const;
+    /// The half height that the view grows toward.
+    float WantedHalf(const Host::FollowCamera& camera, std::optional<Vector2> middle) const;
     std::optional<float> LowerGroundAhead(const ICharacter& hero) const;
     float WatchTheAir(const ICharacter& hero);
     void WatchTheBoss();

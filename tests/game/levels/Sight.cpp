@@ -10,6 +10,7 @@
 #include "game/world/objects/Pickups.h"
 #include "game/world/rules/IMapManager.h"
 #include "game/world/view/Framing.h"
+#include "game/world/view/WhatMatters.h"
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
 #include "host/physics/Collider.h"
@@ -43,6 +44,18 @@ constexpr int PicturesOfAKind = 3;
 /// Those of the controls whose badges and faces come and go.
 constexpr std::array<std::string_view, 5> ChangingControls{"Fire", "Shield", "Gift0", "Gift1", "Gift2"};
 
+Sight KindOf(Matter matter) {
+    switch (matter) {
+    case Matter::Enemy: return Sight::Enemy;
+    case Matter::Projectile: return Sight::Projectile;
+    case Matter::Hazard: return Sight::Hazard;
+    case Matter::Pickup: return Sight::Pickup;
+    case Matter::Coin: return Sight::Coin;
+    case Matter::Block: return Sight::Block;
+    }
+    return Sight::Enemy;
+}
+
 bool IsBossLevel(int number) {
     return std::ranges::any_of(Constant::BOSS_AT_LEVEL,
                                [number](const auto& stop) { return stop.first == number - 1; });
@@ -64,16 +77,12 @@ bool Contains(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
-/// Cells of ground at the brink of a pit, which goes down to the bottom of the map.
+/// Cells of ground at the brink of a pit, which goes down to the bottom of the map, as the game has them.
 std::vector<Rect> FindPitEdges(const IMapManager& map) {
-    const auto isWall = [&map](int x, int y) {
-        const auto tile = map.GetTile(x, y);
-        return tile && !tile->entity;
-    };
     std::vector<Rect> edges;
     for (int x = 0; x < map.Width(); ++x) {
         for (int y = 0; y < map.Height(); ++y) {
-            if (isWall(x, y) && !map.GetTile(x, y + 1) && (IsPit(map, x - 1, y) || IsPit(map, x + 1, y))) {
+            if (IsPitBrink(map, x, y)) {
                 edges.push_back({static_cast<float>(x), static_cast<float>(y), 1, 1});
             }
         }
@@ -85,6 +94,8 @@ std::vector<Rect> FindPitEdges(const IMapManager& map) {
 struct Moment {
     Rect view;
     Vector2 feet;
+    /// Of his body.
+    Vector2 middle;
     float rise = 0;
     bool isPresent = false;
     bool isGrounded = false;
@@ -101,8 +112,26 @@ public:
           _cover(cover),
           _watching(watching),
           _rig(number - 1, {.width = shape.width, .height = shape.height, .isHeadless = true}),
-          _pitEdges(FindPitEdges(_rig.View().MapManager())),
-          _opacities(cover.Fading().size(), 1) {}
+          _pitEdges(FindPitEdges(_rig.View().MapManager())) {
+        // The game's own fading, over stand-ins drawn where the cover has its elements, after the level in each frame
+        // as the counters are.
+        Node& counters = _rig.View().GetNode().Parent()->AddChild("Counters");
+        for (std::size_t index = 0; index < cover.Fading().size(); ++index) {
+            _standIns.push_back(&counters.AddChild(fmt::format("StandIn{}", index)));
+        }
+        counters.Add<HudFade>(
+            cover.Rule(), _standIns,
+            HudFade::Parts{
+                .camera = _rig.View().Camera().GetCamera(),
+                .screen =
+                    [shape] { return Vector2{static_cast<float>(shape.width), static_cast<float>(shape.height)}; },
+                .matters = _rig.View().Matters(),
+                .drawn =
+                    [this](const Node& element) {
+                        const auto index = std::ranges::find(_standIns, &element) - _standIns.begin();
+                        return _cover.Fading()[index];
+                    }});
+    }
 
     /// Takes pictures of the landings given, by their frames, and of nothing else.
     Blindness Run(const std::map<int, Rect>& landingPictures = {}) {
@@ -112,7 +141,6 @@ public:
             beat.SetKeys();
             for (int step = 0; step < Beat::Frames; ++step, ++frame) {
                 _rig.RunFrames();
-                Fade();
                 _moments.push_back(Now());
                 if (frame % _watching.stride == 0) {
                     LookAtThings(frame);
@@ -131,28 +159,18 @@ public:
 
 private:
     Moment Now() const {
-        Moment moment{.view = Host::Camera::Main()->View(), .opacities = _opacities};
+        Moment moment{.view = Host::Camera::Main()->View()};
+        for (const Node* standIn : _standIns) {
+            moment.opacities.push_back(standIn->Get<Host::Opacity>().Value());
+        }
         if (const Character* hero = _rig.Hero()) {
             moment.feet = _rig.HeroPosition();
+            moment.middle = MiddleOf(*hero);
             moment.rise = hero->Velocity().y;
             moment.isPresent = true;
             moment.isGrounded = hero->IsGrounded();
         }
         return moment;
-    }
-
-    /// As the game does in a frame: after the world has moved, and before the camera follows it.
-    void Fade() {
-        const Rect view = _moments.empty() ? Host::Camera::Main()->View() : _moments.back().view;
-        const Rect lastView = _moments.size() < 2 ? view : _moments[_moments.size() - 2].view;
-        const Vector2 screen{static_cast<float>(_shape.width), static_cast<float>(_shape.height)};
-        const std::vector<bool> isSomethingBehind = _rig.View().HoldSomethingThatMatters(
-            AreasBehind(_cover.Fading(), screen, view, lastView, _cover.Rule(), Host::Pilot::FrameSeconds));
-        for (std::size_t index = 0; index < _opacities.size(); ++index) {
-            _opacities[index] =
-                StepOpacity(_cover.Rule(), _opacities[index], _cover.Fading()[index] && isSomethingBehind[index],
-                            Host::Pilot::FrameSeconds);
-        }
     }
 
     /// The screen pixels of a box of the world, counted from the lower left, in the view of a frame.
@@ -187,22 +205,16 @@ private:
         if (!now.isPresent) {
             return;
         }
-        const Vector2 hero = now.feet + Vector2{0, Character::CharHeight / 2};
-        const auto join = [](std::vector<Rect> a, const std::vector<Rect>& b) {
-            a.insert(a.end(), b.begin(), b.end());
-            return a;
-        };
-        const std::array<std::pair<Sight, std::vector<Rect>>, 7> things{{
-            {Sight::Enemy, BoxesOf<Enemy>([](const Enemy& enemy) { return !enemy.IsDying(); })},
-            {Sight::Projectile, BoxesOf<ZombieBullet>()},
-            {Sight::Hazard, join(join(BoxesOf<FireBall>(), BoxesOf<Trap>()), BoxesOf<RotateTrap>())},
-            {Sight::Star,
-             BoxesOf<DropBooster>([](const DropBooster& star) { return star.Type() == BoosterType::Star; })},
-            {Sight::Coin, BoxesOf<Coin>()},
-            {Sight::Block, join(BoxesOf<MysteryBlock>(), BoxesOf<BrokenBlock>())},
-            {Sight::PitEdge, _pitEdges},
-        }};
-        for (const auto& [sight, boxes] : things) {
+        const Vector2 hero = now.middle;
+        // What the game counts as mattering, by the kinds of the check, and the brinks of pits.
+        std::array<std::vector<Rect>, SightCount> things;
+        for (const Thing& thing : ThingsThatMatter(_rig.View().EntityManager())) {
+            things.at(static_cast<std::size_t>(KindOf(thing.kind))).push_back(thing.Box());
+        }
+        things.at(static_cast<std::size_t>(Sight::PitEdge)) = _pitEdges;
+        for (const Sight sight : {Sight::Enemy, Sight::Projectile, Sight::Hazard, Sight::Pickup, Sight::Coin,
+                                  Sight::Block, Sight::PitEdge}) {
+            const std::vector<Rect>& boxes = things.at(static_cast<std::size_t>(sight));
             const auto hidden = std::ranges::find_if(boxes, [&](const Rect& box) { return IsHidden(box, hero); });
             Count(sight, frame, hidden != boxes.end() ? std::optional(*hidden) : std::nullopt);
         }
@@ -318,7 +330,7 @@ private:
     Watching _watching;
     LevelRig _rig;
     std::vector<Rect> _pitEdges;
-    std::vector<float> _opacities;
+    std::vector<Node*> _standIns;
     std::vector<Moment> _moments;
     std::map<int, Rect> _badLandings;
     Blindness _blindness;
@@ -344,7 +356,7 @@ Rect BoxOf(const Host::Node& node) {
 
 std::string_view NameOf(Sight sight) {
     static constexpr std::array<std::string_view, SightCount> Names{
-        "enemy",   "projectile",          "hazard",           "star", "coin", "block", "pit-edge",
+        "enemy",   "projectile",          "hazard",           "pickup", "coin", "block", "pit-edge",
         "landing", "landing-out-of-view", "boss-out-of-view", "jolt"};
     return Names.at(static_cast<std::size_t>(sight));
 }

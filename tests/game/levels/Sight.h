@@ -26,7 +26,7 @@ Host::Rect BoxOf(const Host::Node& node);
 
 /// What a player must see near the hero; the ground that he will land on; a living boss anywhere; and a view whose
 /// edges move no faster than the framing's pace.
-enum class Sight { Enemy, Projectile, Hazard, Star, Coin, Block, PitEdge, Landing, LandingOutOfView, Boss, Jolt };
+enum class Sight { Enemy, Projectile, Hazard, Pickup, Coin, Block, PitEdge, Landing, LandingOutOfView, Boss, Jolt };
 constexpr std::size_t SightCount = 11;
 std::string_view NameOf(Sight sight);
 

@@ -100,7 +100,7 @@ TEST(FadeRuleTest, GivesWayQuicklyComesBackSlowlyAndLooksAsFarAheadAsTheViewCarr
              // Growing a cell wider counts as fast as moving a cell.
              Case{{0, 0, 9, 5}, {-6, -1, 13, 3}, {-5, 0, 11, 1}},
          }) {
-        const std::vector<LevelView::Behind> areas = AreasBehind(pixels, {100, 50}, view, lastView, Rule, Frame);
+        const std::vector<WhatMatters::Behind> areas = AreasBehind(pixels, {100, 50}, view, lastView, Rule, Frame);
         ASSERT_EQ(areas.size(), 2u);
         for (const auto& [got, wanted] : {std::pair(areas[0].reach, reach), std::pair(areas[0].ground, ground)}) {
             for (const auto [a, b] : {std::pair(got.Min(), wanted.Min()), std::pair(got.Max(), wanted.Max())}) {

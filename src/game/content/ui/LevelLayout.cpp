@@ -5,6 +5,7 @@
 #include "game/ui/level/HudFade.h"
 #include "game/ui/scenes/LevelScene.h"
 #include "game/ui/scenes/Navigation.h"
+#include "host/device/Screen.h"
 #include "host/scene/SceneTree.h"
 
 #include <fmt/format.h>
@@ -230,7 +231,10 @@ void BuildLevel(Node& scene) {
     Wire(pause, flow, &LevelScene::OnPauseButtonPressed);
     WireShop(goldBar, flow);
     fading.insert(fading.end(), {&goldBar.GetNode(), &pause.GetNode()});
-    hudNode.Add<HudFade>(GiveWay, std::move(fading), level);
+    hudNode.Add<HudFade>(GiveWay, std::move(fading),
+                         HudFade::Parts{.camera = level.Camera().GetCamera(),
+                                        .screen = [] { return Shared<Host::Screen>().Size(); },
+                                        .matters = level.Matters()});
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "game/ui/level/HudFade.h"
 
-#include "host/device/Screen.h"
-#include "host/render/Camera.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Opacity.h"
 
@@ -12,21 +10,22 @@ Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 m
     return Rect::Between(view.Min() + pixels.Min() * scale - margin, view.Min() + pixels.Max() * scale + margin);
 }
 
-std::vector<LevelView::Behind> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen,
-                                           const Rect& view, const Rect& lastView, const FadeRule& rule, float delta) {
+std::vector<WhatMatters::Behind> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen,
+                                             const Rect& view, const Rect& lastView, const FadeRule& rule,
+                                             float delta) {
     // The frames of a fade, and one more on each side: the view moves after the counters have looked behind them.
     const float frames = delta > 0 ? rule.seconds / delta + 2 : 0;
     const Vector2 low = view.Min() - lastView.Min();
     const Vector2 high = view.Max() - lastView.Max();
     const Vector2 carried =
         Vector2{std::max(std::abs(low.x), std::abs(high.x)), std::max(std::abs(low.y), std::abs(high.y))} * frames;
-    std::vector<LevelView::Behind> areas;
+    std::vector<WhatMatters::Behind> areas;
     areas.reserve(pixels.size());
     for (const std::optional<Rect>& drawn : pixels) {
         areas.push_back(
-            drawn ? LevelView::Behind{WorldBehind(*drawn, screen, view, carried + Vector2{rule.margin, rule.margin}),
-                                      WorldBehind(*drawn, screen, view, carried)}
-                  : LevelView::Behind{});
+            drawn ? WhatMatters::Behind{WorldBehind(*drawn, screen, view, carried + Vector2{rule.margin, rule.margin}),
+                                        WorldBehind(*drawn, screen, view, carried)}
+                  : WhatMatters::Behind{});
     }
     return areas;
 }
@@ -66,15 +65,14 @@ void HudFade::OnCreate() {
 }
 
 void HudFade::OnFrame(float delta) {
-    const Host::Camera* camera = Host::Camera::Main();
     std::vector<std::optional<Rect>> drawn;
     for (const Node* element : _elements) {
-        drawn.push_back(camera ? DrawnBounds(*element) : std::nullopt);
+        drawn.push_back(_parts.drawn(*element));
     }
-    const Rect view = camera ? camera->View() : Rect{};
-    const std::vector<bool> isSomethingBehind = _level.HoldSomethingThatMatters(
-        AreasBehind(drawn, Shared<Host::Screen>().Size(), view, _lastView.value_or(view), _rule, delta));
-    _lastView = camera ? std::optional(view) : std::nullopt;
+    const Rect view = _parts.camera.View();
+    const std::vector<bool> isSomethingBehind =
+        _parts.matters.AreBehind(AreasBehind(drawn, _parts.screen(), view, _lastView.value_or(view), _rule, delta));
+    _lastView = view;
     for (std::size_t index = 0; index < _elements.size(); ++index) {
         auto& opacity = _elements[index]->Get<Host::Opacity>();
         opacity.SetValue(StepOpacity(_rule, opacity.Value(), drawn[index] && isSomethingBehind[index], delta));

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/world/view/LevelView.h"
+#include "game/world/view/WhatMatters.h"
+#include "host/render/Camera.h"
 
 #include <span>
 
@@ -23,8 +24,8 @@ Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 m
 /// The world behind each element's pixels (empty rectangles for one that shows nothing), and as far again as the view,
 /// moving on as it last moved, carries the world toward it before a fade is done; for what moves by itself, with the
 /// rule's margin too. The view is the one drawn last, `lastView` the one before it, `delta` seconds apart.
-std::vector<LevelView::Behind> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen,
-                                           const Rect& view, const Rect& lastView, const FadeRule& rule, float delta);
+std::vector<WhatMatters::Behind> AreasBehind(std::span<const std::optional<Rect>> pixels, Vector2 screen,
+                                             const Rect& view, const Rect& lastView, const FadeRule& rule, float delta);
 /// One frame of `delta` seconds on from `opacity`, toward see-through while something lies behind.
 float StepOpacity(const FadeRule& rule, float opacity, bool isSomethingBehind, float delta);
 
@@ -32,8 +33,18 @@ float StepOpacity(const FadeRule& rule, float opacity, bool isSomethingBehind, f
 /// the level lies behind it, and solid again once it is gone. They can still be pressed.
 class HudFade final : public Component {
 public:
-    HudFade(const FadeRule& rule, std::vector<Node*> elements, LevelView& level)
-        : _rule(rule), _elements(std::move(elements)), _level(level) {}
+    struct Parts {
+        /// The level's: the elements lie over its view.
+        const Host::Camera& camera;
+        /// Pixels, of the screen that they are laid out on.
+        std::function<Vector2()> screen;
+        const WhatMatters& matters;
+        /// Where each element is drawn; `DrawnBounds` for those on the screen.
+        std::function<std::optional<Rect>(const Node& element)> drawn = DrawnBounds;
+    };
+
+    HudFade(const FadeRule& rule, std::vector<Node*> elements, Parts parts)
+        : _rule(rule), _elements(std::move(elements)), _parts(std::move(parts)) {}
 
     const FadeRule& Rule() const { return _rule; }
     std::span<Node* const> Elements() const { return _elements; }
@@ -48,7 +59,7 @@ private:
 
     FadeRule _rule;
     std::vector<Node*> _elements;
-    LevelView& _level;
+    Parts _parts;
     std::optional<Rect> _lastView;
 };
 

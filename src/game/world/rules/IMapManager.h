@@ -43,4 +43,15 @@ inline bool IsPit(const IMapManager& map, int x, int row) {
     return true;
 }
 
+/// Whether the cell is a wall with nothing over it: ground that the hero can stand on.
+inline bool IsGroundTop(const IMapManager& map, int x, int y) {
+    const auto tile = map.GetTile(x, y);
+    return tile && !tile->entity && !map.GetTile(x, y + 1);
+}
+
+/// Whether the cell is ground at the brink of a pit, to either side.
+inline bool IsPitBrink(const IMapManager& map, int x, int y) {
+    return IsGroundTop(map, x, y) && (IsPit(map, x - 1, y) || IsPit(map, x + 1, y));
+}
+
 } // namespace App

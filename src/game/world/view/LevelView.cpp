@@ -4,15 +4,10 @@
 #include "engine/entity/EntityManager.h"
 #include "game/common/Constant.h"
 #include "game/world/enemies/Enemy.h"
-#include "game/world/enemies/ZombieBullet.h"
 #include "game/world/hero/Character.h"
 #include "game/world/hero/CharacterManager.h"
 #include "game/world/map/MapManager.h"
 #include "game/world/map/MapParser.h"
-#include "game/world/objects/Blocks.h"
-#include "game/world/objects/Hazards.h"
-#include "game/world/objects/Pickups.h"
-#include "host/physics/Collider.h"
 #include "host/scene/Resources.h"
 #include "runtime/schedule/ScheduleManager.h"
 
@@ -20,49 +15,6 @@ namespace App {
 namespace {
 
 constexpr float BossDeathSeconds = 2;
-
-/// Cells from the middle of the hero within which the ground that he may stand on is his business.
-constexpr float GroundReach = 10;
-/// Cells to either side of him that a jump from where he stands can carry him.
-constexpr float JumpReach = 6;
-/// Cells from a thing's node to the furthest of its colliders: for most, and for the largest boss and trap.
-constexpr float SmallReach = 2;
-constexpr float LargestReach = 8;
-
-/// Marks the areas in which lies one of them that is living and in the world, by its colliders or, without any,
-/// a cell around it.
-template <class T>
-void MarkThings(IEntityManager& entities, std::span<const Rect> areas, std::vector<bool>& marks,
-                float reach = SmallReach) {
-    for (const T* thing : entities.FindEntities<T>()) {
-        const Node& node = thing->GetNode();
-        if (!thing->IsAlive() || !node.IsActiveInTree()) {
-            continue;
-        }
-        if constexpr (std::is_same_v<T, Enemy>) {
-            if (thing->IsDying()) {
-                continue;
-            }
-        }
-        const Vector2 position = node.Position().Xy();
-        std::optional<Rect> box;
-        for (std::size_t index = 0; index < areas.size(); ++index) {
-            const Rect& area = areas[index];
-            const Rect near = Rect::Between(area.Min() - Vector2{reach, reach}, area.Max() + Vector2{reach, reach});
-            if (marks[index] || !near.Contains(position)) {
-                continue;
-            }
-            if (!box) {
-                if constexpr (std::is_same_v<T, Enemy>) {
-                    box = thing->Bounds();
-                } else {
-                    box = Host::OutlineOfColliders(node).value_or(Rect::Around(position, {1, 1}));
-                }
-            }
-            marks[index] = box->Overlaps(area);
-        }
-    }
-}
 
 } // namespace
 
@@ -128,58 +80,6 @@ void LevelView::UseShield() {
     CharacterManager().EnableInvincible(Constant::SHIELD_TIME);
 }
 
-std::vector<bool> LevelView::HoldSomethingThatMatters(std::span<const Behind> behind) {
-    IEntityManager& entities = EntityManager();
-    std::vector<Rect> areas;
-    areas.reserve(behind.size());
-    std::ranges::transform(behind, std::back_inserter(areas), &Behind::reach);
-    std::vector<bool> marks(areas.size(), false);
-    MarkThings<Enemy>(entities, areas, marks, LargestReach);
-    MarkThings<ZombieBullet>(entities, areas, marks);
-    MarkThings<FireBall>(entities, areas, marks);
-    MarkThings<Trap>(entities, areas, marks, LargestReach);
-    MarkThings<RotateTrap>(entities, areas, marks, LargestReach);
-    MarkThings<Coin>(entities, areas, marks);
-    MarkThings<DropBooster>(entities, areas, marks);
-    MarkThings<MysteryBlock>(entities, areas, marks);
-    MarkThings<BrokenBlock>(entities, areas, marks);
-    const ICharacter* hero = CharacterManager().GetCharacter();
-    if (!hero) {
-        return marks;
-    }
-    // Ground matters where it is the brink of a pit, and where he may land, by the top half of its cell that the feet
-    // come down on: while he stands, within a jump of him. Ground far from him, such as a ceiling along the top of
-    // the view, or the floor under the controls at the far side of the screen, does not hold them faded.
-    const float landingReach = hero->IsGrounded() ? JumpReach : GroundReach;
-    const Vector2 middle = hero->GetNode().Position().Xy() + Vector2{0, Character::CharHeight / 2};
-    IMapManager& map = MapManager();
-    for (std::size_t index = 0; index < behind.size(); ++index) {
-        // A brink comes in as a whole cell, and so is as near as what moves; a landing only by its top.
-        const Rect& landings = behind[index].ground;
-        const Rect& area = behind[index].reach;
-        const Vector2 min{std::max(area.x, middle.x - GroundReach), std::max(area.y, middle.y - GroundReach)};
-        const Vector2 max{std::min(area.Max().x, middle.x + GroundReach),
-                          std::min(area.Max().y, middle.y + GroundReach)};
-        for (int x = std::max(0, Host::FloorToInt(min.x));
-             !marks[index] && x <= std::min(map.Width() - 1, Host::FloorToInt(max.x)); ++x) {
-            for (int y = std::max(0, Host::FloorToInt(min.y));
-                 !marks[index] && y <= std::min(map.Height() - 1, Host::FloorToInt(max.y)); ++y) {
-                const auto tile = map.GetTile(x, y);
-                if (!tile || tile->entity || map.GetTile(x, y + 1)) {
-                    continue;
-                }
-                const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
-                const Rect top{cell.x, cell.y + 0.5f, 1, 0.5f};
-                const bool isBrink = IsPit(map, x - 1, y) || IsPit(map, x + 1, y);
-                marks[index] = (cell.Center() - middle).Length() <= GroundReach &&
-                               ((isBrink && cell.Overlaps(area)) ||
-                                (std::abs(cell.Center().x - middle.x) <= landingReach && top.Overlaps(landings)));
-            }
-        }
-    }
-    return marks;
-}
-
 const LevelView::LevelServices& LevelView::Services() {
     if (_services) {
         return *_services;
@@ -199,6 +99,7 @@ const LevelView::LevelServices& LevelView::Services() {
     }
     _framing.emplace(
         Framing::Parts{.camera = _view.camera, .entities = *entities, .map = *map, .characters = *character});
+    _matters.emplace(WhatMatters::Parts{.entities = *entities, .map = *map, .characters = *character});
     return *_services;
 }
 

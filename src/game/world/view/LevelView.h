@@ -6,11 +6,10 @@
 #include "game/world/view/Framing.h"
 #include "game/world/view/LevelConfig.h"
 #include "game/world/view/ParallaxBackground.h"
+#include "game/world/view/WhatMatters.h"
 #include "host/render/FollowCamera.h"
 #include "runtime/input/InputAction.h"
 #include "runtime/pool/ComponentFactory.h"
-
-#include <span>
 
 namespace App {
 
@@ -62,15 +61,12 @@ public:
     /// Does nothing without a shield.
     void UseShield();
 
-    /// A stretch of the world behind something drawn over it: what moves counts within `reach`, and the ground,
-    /// which moves only with the view, within `ground`.
-    struct Behind {
-        Rect reach;
-        Rect ground;
-    };
-    /// For each, whether a player must see something in it: an enemy, a shot, a hazard, a pickup, a block, or
-    /// ground near the hero at the brink of a pit or where he may land.
-    std::vector<bool> HoldSomethingThatMatters(std::span<const Behind> areas);
+    /// What lies behind what is drawn over the level.
+    const WhatMatters& Matters() {
+        Services();
+        return *_matters;
+    }
+    Host::FollowCamera& Camera() const { return _view.camera; }
 
 private:
     struct LevelServices {
@@ -108,6 +104,7 @@ private:
     float _extraTime = 0;
     /// Made with the services.
     std::optional<Framing> _framing;
+    std::optional<WhatMatters> _matters;
 };
 
 } // namespace App

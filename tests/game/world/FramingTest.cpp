@@ -1,4 +1,5 @@
 #include "game/support/LevelRig.h"
+#include "game/world/enemies/Enemy.h"
 #include "game/world/objects/Platforms.h"
 #include "host/physics/Collider.h"
 #include "host/render/Camera.h"
@@ -186,6 +187,20 @@ TEST_F(FramingTest, APlatformCountsAsGroundAtTheLowestThatItGetsToBeforeHeComesD
             EXPECT_LE(View().y, deck - 0.5f) << seconds;
         }
     });
+}
+
+TEST_F(FramingTest, BossHoldsALivingBossInViewWithTheHeroGrowingAsFarAsItTakes) {
+    // A boss 38 cells from him: more than the view holds at first, or grown as for a fall.
+    LevelRig rig({" @" + std::string(38, ' ') + "b", std::string(60, '#')}, {{'b', Enemy_Monkey_83}});
+    const auto& enemies = rig.All<Enemy>();
+    ASSERT_EQ(enemies.size(), 1u);
+    const Enemy& boss = *enemies.at(0);
+    rig.View().CharacterManager().EnableInvincible(10);
+    for (int frame = 0; frame < 180; ++frame) {
+        rig.RunFrames(1);
+        ASSERT_TRUE(View().Overlaps(boss.Bounds())) << frame;
+        ASSERT_TRUE(View().Contains(rig.HeroPosition())) << frame;
+    }
 }
 
 } // namespace

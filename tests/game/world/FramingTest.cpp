@@ -189,6 +189,23 @@ TEST_F(FramingTest, APlatformCountsAsGroundAtTheLowestThatItGetsToBeforeHeComesD
     });
 }
 
+TEST_F(FramingTest, DropAheadLowersTheViewTwoCellsAsHeFallsBelowTheGroundThatHeLeft) {
+    // A hop into a pit with nothing in it, with a post far off to keep the finish away.
+    std::vector<std::string> ledge = Ledge(14, 12, 0);
+    ledge.back() += std::string(35, ' ') + "#";
+    LevelRig rig(Over("          @", ledge), {});
+    rig.RunSeconds(1);
+    // 4 cells under the ledge, the view trails his fall by less than the lead would have it without the drop.
+    std::optional<float> over;
+    HopOff(rig, [&](float) {
+        if (!over && rig.HeroPosition().y < 12 - 4) {
+            over = View().Center().y - rig.HeroPosition().y;
+        }
+    });
+    ASSERT_TRUE(over.has_value());
+    EXPECT_LE(*over, 4.5f);
+}
+
 TEST_F(FramingTest, BossHoldsALivingBossInViewWithTheHeroGrowingAsFarAsItTakes) {
     // A boss 38 cells from him: more than the view holds at first, or grown as for a fall.
     LevelRig rig({" @" + std::string(38, ' ') + "b", std::string(60, '#')}, {{'b', Enemy_Monkey_83}});

@@ -79,7 +79,10 @@ LevelView& AddLevelView(Node& parent) {
         LevelView::View{.configManager = std::make_shared<DefaultConfigManager>(MinTimeStep, MaxTimeStep, true),
                         .entityCreator = CreateEntityFactory(),
                         .camera = camera,
-                        .background = AddBackdrop(camera)});
+                        .background = AddBackdrop(camera),
+                        .levelService = Vantrel::ServiceLocator::Instance().Resolve<ILevelService>(),
+                        .characterSkinManager = Vantrel::ServiceLocator::Instance().Resolve<ICharacterSkinManager>(),
+                        .shopBoosterManager = Vantrel::ServiceLocator::Instance().Resolve<IShopBoosterManager>()});
 }
 
 LevelConfig ReadLevel(Host::TiledMap map) {

@@ -72,8 +72,8 @@ void LevelView::UseShield() {
     IBoosterManager& stock = CharacterManager().BoosterManager();
     if (const int shields = stock.GetStackableBooster(BoosterType::Shield); shields > 0) {
         stock.SetStackableBooster(BoosterType::Shield, shields - 1);
-    } else if (_shopBoosterManager->CountBooster(BoosterType::Shield) > 0) {
-        _shopBoosterManager->UseBooster(BoosterType::Shield, 1);
+    } else if (_view.shopBoosterManager->CountBooster(BoosterType::Shield) > 0) {
+        _view.shopBoosterManager->UseBooster(BoosterType::Shield, 1);
     } else {
         return;
     }
@@ -147,8 +147,8 @@ void LevelView::OnFrame(float delta) {
 
 void LevelView::OnCompleted() {
     _state = State::Completing;
-    if (_level == _levelService->CurrentLevel()) {
-        _levelService->SetCurrentLevel(_level + 1);
+    if (_level == _view.levelService->CurrentLevel()) {
+        _view.levelService->SetCurrentLevel(_level + 1);
     }
     _completeTime = EnemyManager().BossSkin() ? BossDeathSeconds : 0;
 }
@@ -178,7 +178,7 @@ void LevelView::FillStock() {
         stock.SetStackableBooster(BoosterType::Default, Constant::REWARD_BONE_LEVEL_0);
     }
     stock.SetStackableBooster(BoosterType::Star, 0);
-    const SkinInfo outfit = _characterSkinManager->GetInfo(_characterSkinManager->CurrentSkin());
+    const SkinInfo outfit = _view.characterSkinManager->GetInfo(_view.characterSkinManager->CurrentSkin());
     for (const auto& [type, count] : outfit.rewardBoosters) {
         stock.SetStackableBooster(type, count);
     }

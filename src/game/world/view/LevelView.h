@@ -31,6 +31,10 @@ public:
         std::shared_ptr<Vantrel::IComponentFactory> entityCreator;
         Host::FollowCamera& camera;
         ParallaxBackground& background;
+        /// The player's saved progress, outfit and bought stock.
+        std::shared_ptr<ILevelService> levelService;
+        std::shared_ptr<ICharacterSkinManager> characterSkinManager;
+        std::shared_ptr<IShopBoosterManager> shopBoosterManager;
     };
 
     explicit LevelView(View view) : _view(std::move(view)) {}
@@ -87,9 +91,6 @@ private:
     void FillStock();
 
     View _view;
-    Inject<ILevelService> _levelService;
-    Inject<ICharacterSkinManager> _characterSkinManager;
-    Inject<IShopBoosterManager> _shopBoosterManager;
     Vantrel::ServiceLocator _serviceLocator;
     std::optional<LevelServices> _services;
     Vantrel::InputActions _inputActions;

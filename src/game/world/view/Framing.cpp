@@ -34,7 +34,6 @@ constexpr float DropAhead = 2;
 constexpr float Footing = 2;
 /// ...clearance: ...but 3 cells over his feet win.
 constexpr float Clearance = 3;
-/// Pace (`Framing::Pace`): no edge of the view moves faster than 40 cells a second.
 /// Growth: where both do not fit, the view grows up to 1.6 times its height, and at once as he keeps rising.
 constexpr float Stretch = 1.6f;
 /// Boss: the view leans over to a living boss, keeping her half a cell inside, as far as the hero's feet keep 2.5
@@ -43,6 +42,8 @@ constexpr float BossMargin = 0.5f;
 constexpr Vector2 HeroMargin{2.5f, 4.5f};
 /// ...and grows, up to twice its height, to hold both.
 constexpr float BossStretch = 2;
+// Pace (`Framing::Pace`): whatever these ask for, no edge of the view moves faster than 40 cells a second. Last, the
+// follow camera keeps the view inside the map.
 
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {

@@ -6,6 +6,7 @@
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Platforms.h"
 #include "game/world/objects/Scenery.h"
+#include "game/world/rules/TileType.h"
 #include "host/render/Camera.h"
 #include "host/render/FollowCamera.h"
 #include "support/LogWatch.h"
@@ -232,45 +233,87 @@ const Enemy* LivingBoss(const LevelRig& rig) {
     return boss == enemies.end() ? nullptr : *boss;
 }
 
-/// The scorpion is the fastest boss. From the places furthest to either side over her hall where the route stands,
-/// she stays in view while she walks her rounds, on every screen shape, so that she cannot hide at its edge.
-TEST(BossArenaTest, KeepsTheScorpionInViewFromEitherEndOfHerHall) {
-    constexpr int Level = 40;
+/// Takes the level's number, from 1: one with a boss.
+struct BossArenaTest : testing::TestWithParam<int> {};
+
+/// The floor that a boss walks, from the cell under her middle to either side as far as it is flat and open, in cells.
+std::pair<float, float> FloorOf(const IMapManager& map, const Rect& boss) {
+    const int y = Host::RoundToInt(boss.y);
+    const auto isWall = [&map](int column, int row) {
+        const auto tile = map.GetTile(column, row);
+        return tile && MapHelper::IsWall(tile->type);
+    };
+    const auto isFloor = [&](int x) { return isWall(x, y - 1) && !isWall(x, y); };
+    int left = Host::FloorToInt(boss.Center().x);
+    int right = left;
+    while (left > 0 && isFloor(left - 1)) {
+        --left;
+    }
+    while (right + 1 < map.Width() && isFloor(right + 1)) {
+        ++right;
+    }
+    return {static_cast<float>(left), static_cast<float>(right + 1)};
+}
+
+/// From either end of the floor that the boss walks, and from the places furthest to either side over it where the
+/// route stands, the boss and the hero stay in one view while she walks her rounds, on every screen shape, so that
+/// she cannot hide at its edge and he never shoots blind. The view holds her if it shows her middle.
+TEST_P(BossArenaTest, HoldsTheBossAndTheHeroInOneViewFromEitherEndOfTheHall) {
     constexpr int Rounds = 300;
     constexpr int CatchingUp = 5;
+    const int level = GetParam();
     std::vector<Vector2> stands;
-    float hallLeft = std::numeric_limits<float>::max();
-    float hallRight = std::numeric_limits<float>::lowest();
+    std::pair<float, float> floor;
     {
-        LevelRig rig(Level - 1);
-        for (const Beat beat : LoadRoute(Level)) {
+        LevelRig rig(level - 1);
+        const Enemy* boss = LivingBoss(rig);
+        ASSERT_NE(boss, nullptr);
+        const float feet = std::round(boss->Bounds().y);
+        floor = FloorOf(rig.View().MapManager(), boss->Bounds());
+        stands = {{floor.first + 0.5f, feet}, {floor.second - 0.5f, feet}};
+        std::vector<Vector2> route;
+        for (const Beat beat : LoadRoute(level)) {
             beat.Play(rig);
-            const Enemy* boss = LivingBoss(rig);
-            if (!boss) {
+            if (!LivingBoss(rig) || !rig.Hero()) {
                 break;
             }
-            hallLeft = std::min(hallLeft, boss->Bounds().x);
-            hallRight = std::max(hallRight, boss->Bounds().Max().x);
             if (rig.Hero()->IsGrounded()) {
-                stands.push_back(rig.HeroPosition());
+                route.push_back(rig.HeroPosition());
             }
         }
+        std::erase_if(route, [&](Vector2 stand) { return stand.x < floor.first || stand.x > floor.second; });
+        if (!route.empty()) {
+            const auto [left, right] = std::ranges::minmax(route, {}, &Vector2::x);
+            stands.insert(stands.end(), {left, right});
+        }
     }
-    std::erase_if(stands, [&](Vector2 stand) { return stand.x < hallLeft || stand.x > hallRight; });
-    ASSERT_FALSE(stands.empty());
-    const auto [left, right] = std::ranges::minmax(stands, {}, &Vector2::x);
     for (const ScreenShape& shape : ScreenShapes) {
-        for (const Vector2 stand : {left, right}) {
-            LevelRig rig(Level - 1, {.width = shape.width, .height = shape.height, .isHeadless = true});
+        for (const Vector2 stand : stands) {
+            LevelRig rig(level - 1, {.width = shape.width, .height = shape.height, .isHeadless = true});
             rig.Place(stand);
-            for (int beat = 0; beat < Rounds && !IsHurt(rig); ++beat) {
+            for (int beat = 0; beat < Rounds && !IsHurt(rig) && LivingBoss(rig); ++beat) {
                 Beat{}.Play(rig);
-                ASSERT_TRUE(beat < CatchingUp || Host::Camera::Main()->View().Overlaps(LivingBoss(rig)->Bounds()))
-                    << shape.name << ", from x = " << stand.x << ", " << beat << " beats in";
+                const Rect view = Host::Camera::Main()->View();
+                const Rect boss = LivingBoss(rig)->Bounds();
+                ASSERT_TRUE(beat < CatchingUp || (view.Contains(rig.HeroPosition()) && view.Overlaps(boss) &&
+                                                  boss.Center().x >= view.x && boss.Center().x <= view.Max().x))
+                    << shape.name << ", from x = " << stand.x << ", y = " << stand.y << ", " << beat
+                    << " beats in, with the boss over x = " << boss.x << " to " << boss.Max().x << " and the view over "
+                    << view.x << " to " << view.Max().x;
             }
         }
     }
 }
+
+std::vector<int> BossLevels() {
+    std::vector<int> levels;
+    for (const auto& [level, boss] : Constant::BOSS_AT_LEVEL) {
+        levels.push_back(level + 1);
+    }
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BossArenaTest, testing::ValuesIn(BossLevels()), testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTest, testing::Range(1, Content::LevelCount + 1),
                          testing::PrintToStringParamName());

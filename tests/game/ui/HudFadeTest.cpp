@@ -6,6 +6,7 @@
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Opacity.h"
 
 namespace App {
 namespace {
@@ -14,6 +15,13 @@ using Testing::Player;
 
 /// Of 255: from here on a pixel of the counters hides what lies behind it.
 constexpr int OpaqueAlpha = 160;
+
+void ShowAll(Node& node) {
+    node.SetActive(true);
+    for (const auto& child : node.Children()) {
+        ShowAll(*child);
+    }
+}
 
 struct HudFadeTest : testing::Test, Player {
     /// Of the pixels that the element draws. The others that fade are left out: the badges of the gifts reach
@@ -52,23 +60,64 @@ struct HudFadeTest : testing::Test, Player {
     }
 };
 
-TEST_F(HudFadeTest, ACounterOrButtonGivesWayToAPickupBehindItAndComesBackOnceItIsGone) {
+TEST_F(HudFadeTest, ACounterOrButtonGivesWayToPickupsBehindItAndComesBackOnceTheyAreGone) {
+    /// Seconds from one to the next: it stays see-through between them rather than flicker.
+    constexpr float Between = 0.5f;
     StartLevel(2);
     RunSeconds(1);
+    const FadeRule& rule = Find("Hud")->Get<HudFade>().Rule();
     for (const std::string_view name : {"Pause", "GoldBar", "Gift0"}) {
         Node& element = *Find(name);
         EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " over the empty sky";
         const Vector2 behind = Behind(element);
-        Level().MapManager().AddDropBooster(behind.x, behind.y, BoosterType::Star, 0);
-        RunSeconds(0.1f);
-        EXPECT_LT(MostAlpha(element), OpaqueAlpha) << name << " over a star";
-        for (DropBooster* star : Level().EntityManager().FindEntities<DropBooster>()) {
-            if (star->IsAlive() && (star->GetNode().Position().Xy() - behind).Length() < 2) {
-                star->Kill();
+        // Stars one after another, like a row of coins that the view carries past it.
+        for (int star = 0; star < 3; ++star) {
+            Level().MapManager().AddDropBooster(behind.x, behind.y, BoosterType::Star, 0);
+            RunSeconds(0.1f);
+            EXPECT_LT(MostAlpha(element), OpaqueAlpha) << name << " over star " << star;
+            for (DropBooster* pickup : Level().EntityManager().FindEntities<DropBooster>()) {
+                if (pickup->IsAlive() && (pickup->GetNode().Position().Xy() - behind).Length() < 2) {
+                    pickup->Kill();
+                }
             }
+            RunSeconds(Between);
+            EXPECT_LT(MostAlpha(element), OpaqueAlpha) << name << " between the stars, after star " << star;
         }
-        RunSeconds(0.3f);
-        EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " once the star is gone";
+        RunSeconds(rule.holdSeconds + rule.backSeconds);
+        EXPECT_GE(MostAlpha(element), OpaqueAlpha) << name << " once the stars are gone";
+    }
+}
+
+/// Of 255: from here on a button shows itself over whatever lies behind it.
+constexpr int FindableAlpha = 128;
+
+TEST_F(HudFadeTest, ThePauseButtonCanStillBeFoundWhileItGivesWay) {
+    StartLevel(2);
+    RunSeconds(1);
+    Node& pause = *Find("Pause");
+    const Vector2 behind = Behind(pause);
+    Level().MapManager().AddDropBooster(behind.x, behind.y, BoosterType::Star, 0);
+    RunSeconds(0.5f);
+    EXPECT_LT(MostAlpha(pause), OpaqueAlpha);
+    EXPECT_GE(MostAlpha(pause), FindableAlpha);
+}
+
+/// Seen through, no pixel of an element reaches the opacity that hides the world, even with every picture of the
+/// controls that come and go shown at once. The pause button, which fades less, is held to it above.
+TEST_F(HudFadeTest, AFadedElementHidesNothingBehindIt) {
+    // The monkey's glade, for the boss's bar.
+    StartLevel(9);
+    RunSeconds(1);
+    const HudFade& fade = Find("Hud")->Get<HudFade>();
+    for (const std::string_view name : {"Fire", "Shield", "Gift0", "Gift1", "Gift2"}) {
+        ShowAll(*Find("Hud")->FindChild(name));
+    }
+    for (Node* element : fade.Elements()) {
+        if (!HudFade::DrawnBounds(*element)) {
+            continue;
+        }
+        element->Get<Host::Opacity>().SetValue(fade.Rule().seeThrough);
+        EXPECT_LT(MostAlpha(*element), OpaqueAlpha) << element->Name();
     }
 }
 

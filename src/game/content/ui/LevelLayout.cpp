@@ -35,8 +35,13 @@ constexpr float SeeThroughAlone = 0.6f;
 
 /// The solid counters and buttons give way to what lies behind them: each picture at under the opacity of the
 /// HUD that hides the world, within three frames, for what comes within a cell, or as far as the view carries
-/// things in that time; and they come back over a quarter of a second.
-constexpr FadeRule GiveWay{.seeThrough = 0.2f, .seconds = 0.05f, .backSeconds = 0.25f, .margin = 1};
+/// things in that time; and they come back over a quarter of a second once nothing has lain behind them for 0.6 of
+/// one, so that a row of coins carried past them does not make them flicker.
+constexpr FadeRule GiveWay{
+    .seeThrough = 0.2f, .seconds = 0.05f, .backSeconds = 0.25f, .holdSeconds = 0.6f, .margin = 1};
+/// Of the pause button, at the least: faded, it can still be found, and its face and icon together stay under the
+/// opacity that hides the world.
+constexpr float FindableSeeThrough = 0.33f;
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     image.SetColor(image.GetColor().WithAlpha(opacity));
@@ -231,10 +236,12 @@ void BuildLevel(Node& scene) {
     Wire(pause, flow, &LevelScene::OnPauseButtonPressed);
     WireShop(goldBar, flow);
     fading.insert(fading.end(), {&goldBar.GetNode(), &pause.GetNode()});
-    hudNode.Add<HudFade>(GiveWay, std::move(fading),
-                         HudFade::Parts{.camera = level.Camera().GetCamera(),
-                                        .screen = [] { return Shared<Host::Screen>().Size(); },
-                                        .matters = level.Matters()});
+    hudNode
+        .Add<HudFade>(GiveWay, std::move(fading),
+                      HudFade::Parts{.camera = level.Camera().GetCamera(),
+                                     .screen = [] { return Shared<Host::Screen>().Size(); },
+                                     .matters = level.Matters()})
+        .KeepFindable(pause.GetNode(), FindableSeeThrough);
 }
 
 } // namespace

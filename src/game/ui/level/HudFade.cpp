@@ -1,5 +1,6 @@
 #include "game/ui/level/HudFade.h"
 
+#include "host/core/Errors.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Opacity.h"
 
@@ -56,7 +57,18 @@ std::optional<Rect> HudFade::DrawnBounds(const Node& element) {
     return bounds;
 }
 
+void HudFade::KeepFindable(const Node& element, float opacity) {
+    _least.resize(_elements.size(), 0);
+    const auto found = std::ranges::find(_elements, &element);
+    if (found == _elements.end()) {
+        throw Host::Error("Only an element that fades can be kept findable");
+    }
+    _least[static_cast<std::size_t>(found - _elements.begin())] = opacity;
+}
+
 void HudFade::OnCreate() {
+    _clearFor.assign(_elements.size(), _rule.holdSeconds);
+    _least.resize(_elements.size(), 0);
     for (Node* element : _elements) {
         if (!element->Find<Host::Opacity>()) {
             element->Add<Host::Opacity>();
@@ -74,8 +86,12 @@ void HudFade::OnFrame(float delta) {
         _parts.matters.AreBehind(AreasBehind(drawn, _parts.screen(), view, _lastView.value_or(view), _rule, delta));
     _lastView = view;
     for (std::size_t index = 0; index < _elements.size(); ++index) {
+        const bool isBehind = drawn[index] && isSomethingBehind[index];
+        float& clearFor = _clearFor[index];
+        clearFor = isBehind ? 0 : clearFor + delta;
         auto& opacity = _elements[index]->Get<Host::Opacity>();
-        opacity.SetValue(StepOpacity(_rule, opacity.Value(), drawn[index] && isSomethingBehind[index], delta));
+        opacity.SetValue(std::max(
+            _least[index], StepOpacity(_rule, opacity.Value(), isBehind || clearFor < _rule.holdSeconds, delta)));
     }
 }
 

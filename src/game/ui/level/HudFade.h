@@ -13,8 +13,11 @@ struct FadeRule {
     float seeThrough = 1;
     /// From solid to see-through: quick, for what comes behind an element with the view on the move...
     float seconds = 0;
-    /// ...and back to solid: slower, so that what passes in and out behind it does not make it flicker.
+    /// ...and back to solid: slower, so that what passes in and out behind it does not make it flicker...
     float backSeconds = 0;
+    /// ...and only once nothing has lain behind it for so long: things that pass behind it one after another, such
+    /// as a row of coins, keep it see-through between them.
+    float holdSeconds = 0;
     /// In cells around an element: what comes that near it finds it already faded.
     float margin = 0;
 };
@@ -49,6 +52,9 @@ public:
     const FadeRule& Rule() const { return _rule; }
     std::span<Node* const> Elements() const { return _elements; }
 
+    /// Keeps one of the elements, a button that the player must find to press, at least so opaque.
+    void KeepFindable(const Node& element, float opacity);
+
     /// Of the pictures on an element and under it, in screen pixels counted from the lower left; none while it
     /// shows nothing.
     static std::optional<Rect> DrawnBounds(const Node& element);
@@ -61,6 +67,9 @@ private:
     std::vector<Node*> _elements;
     Parts _parts;
     std::optional<Rect> _lastView;
+    /// By element: seconds since something lay behind it, and the least opacity that it fades to.
+    std::vector<float> _clearFor;
+    std::vector<float> _least;
 };
 
 } // namespace App

@@ -122,7 +122,7 @@ Button& AddCloseButton(Node& panel) {
 Label& AddCounter(Node& parent, std::string_view icon, const Place& place) {
     Node& pill = AddImage(parent, "ui/pill", place).GetNode();
     AddIcon(pill, icon, 84, {22, 0}, Anchor::Left);
-    return AddLabel(pill, "0", Outlined(46), Place::Fill({42, 4}, {22, 0}));
+    return AddLabel(pill, "0", Counted(46), Place::Fill({42, 4}, {22, 0}));
 }
 
 GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position, bool hasPlus) {

@@ -26,6 +26,12 @@ constexpr Host::TextStyle Outlined(float size) {
     return {.size = size, .outline = size / 10};
 }
 
+/// White with a heavy dark outline, for a counter's figures over the playfield: where the counters give way to
+/// what lies behind them, the outline still draws each figure over white clouds.
+constexpr Host::TextStyle Counted(float size) {
+    return {.size = size, .outline = size / 6, .outlineColor = Color::Hex(0x24160b)};
+}
+
 /// Green to go on, amber for an ad, red to leave, blue for the rest.
 enum class Tone { Green, Amber, Red, Blue, Grey };
 

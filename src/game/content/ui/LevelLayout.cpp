@@ -131,7 +131,7 @@ LevelHud& AddHud(Node& hud, LevelView& level, std::vector<Node*>& fading) {
         .selectGunButton = AddSwapButton(hud, level.CharacterManager().BoosterManager()),
         .healthText = AddCounter(hud, "heart", Place::At(Anchor::TopLeft, {110, -62}, {150, 70})),
         .timerText = AddCounter(hud, "clock", Place::At(Anchor::TopRight, {-250, -62}, {180, 70})),
-        .scoreText = AddLabel(hud, "", Outlined(34), Place::At(Anchor::TopRight, {-525, -178}, {130, 90})),
+        .scoreText = AddLabel(hud, "", Counted(34), Place::At(Anchor::TopRight, {-525, -178}, {130, 90})),
         .countEnemyDieTxt = AddCounter(hud, "skull", Place::At(Anchor::TopRight, {-375, -178}, {150, 70})),
         .starsLayer = AddStars(stars, 3, 62),
         .bossStats = AddBossStats(hud),

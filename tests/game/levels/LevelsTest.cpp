@@ -210,6 +210,44 @@ TEST_P(LevelTest, ShowsTheWaterOfEveryPitFromItsBrinksAsFarAsItCanRise) {
     EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
+/// Pits parted by a single column of ground look like tanks side by side unless their water lies level.
+TEST_P(LevelTest, HoldsLevelWaterInPitsSideBySide) {
+    /// Columns of ground between two pits side by side.
+    constexpr int Parting = 1;
+    const LevelRig rig(GetParam() - 1);
+    const IMapManager& map = rig.View().MapManager();
+    std::vector<int> tops(map.Width());
+    for (const Water* cell : rig.All<Water>()) {
+        const Vector3 position = cell->GetNode().Position();
+        int& top = tops.at(Host::FloorToInt(position.x));
+        top = std::max(top, static_cast<int>(std::lround(position.y)) + 1);
+    }
+    std::vector<Pit> pits;
+    for (int x = 0; x < map.Width(); ++x) {
+        if (map.GetTile(x, 0)) {
+            continue;
+        }
+        if (!pits.empty() && pits.back().right == x - 1) {
+            pits.back().right = x;
+        } else {
+            pits.push_back({x, x});
+        }
+    }
+    const auto topOf = [&tops](const Pit& pit) {
+        return *std::max_element(tops.begin() + pit.left, tops.begin() + pit.right + 1);
+    };
+    std::vector<std::string> uneven;
+    for (std::size_t index = 1; index < pits.size(); ++index) {
+        const Pit& left = pits[index - 1];
+        const Pit& right = pits[index];
+        if (right.left - left.right - 1 <= Parting && topOf(left) != topOf(right)) {
+            uneven.push_back(fmt::format("the pits over x = {} to {} and {} to {}, with their water at {} and {}",
+                                         left.left, left.right, right.left, right.right, topOf(left), topOf(right)));
+        }
+    }
+    EXPECT_THAT(uneven, testing::IsEmpty());
+}
+
 struct DemandingLevelTest : LevelTest {};
 
 TEST_P(DemandingLevelTest, IsNotWonByHoldingRightAndHopping) {

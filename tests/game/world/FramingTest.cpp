@@ -138,6 +138,38 @@ TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetOverTheFootingOfTheGround
     });
 }
 
+TEST_F(FramingTest, LookAheadInTheAirShowsTheGroundThatHeMayComeDownOnWithinASecond) {
+    // A tapped jump at a run toward the brink of a ledge 4 high, which lands him more than the 4 cells short of it
+    // that the view looks over from his feet. Looking half a second ahead, or 3 cells to either side as he rises,
+    // the view would not see over the nearer brink before he lands.
+    struct Case {
+        /// Of the ledge, on which he stands 4 cells from its left end.
+        int width;
+        bool isShown;
+    };
+    for (const auto& [width, isShown] : {
+             Case{14, true},  // he could run the rest of the way to the brink and over it within a second
+             Case{17, false}, // he could not
+         }) {
+        LevelRig rig(Over("    @", Ledge(width, 4, 4)), {});
+        rig.RunSeconds(1);
+        ASSERT_GT(View().y, 4 - 2 + 0.5f);
+        rig.SetKey(Key::RightArrow, true);
+        rig.Hold(Key::UpArrow, 0.05f);
+        float lowest = View().y;
+        for (int frame = 0; frame < 120 && !rig.Hero()->IsGrounded(); ++frame) {
+            lowest = std::min(lowest, View().y);
+            rig.RunFrames(1);
+        }
+        rig.SetKey(Key::RightArrow, false);
+        ASSERT_TRUE(rig.Hero()->IsGrounded());
+        ASSERT_LT(rig.HeroPosition().x, static_cast<float>(width - 4))
+            << "short of the brink by more than the view looks over it";
+        // The footing of the ground below the brink, before he lands.
+        EXPECT_EQ(lowest <= 4 - 2 + 0.02f, isShown) << width << ": " << lowest;
+    }
+}
+
 TEST_F(FramingTest, HeadroomKeepsTheViewStillThroughATappedJump) {
     LevelRig rig(Over("               @", Ground(4)), {});
     rig.RunSeconds(1);

@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, App::Content::LevelCount));
     app.add_option("--stride", watching.stride, "Look at one frame in so many")->check(CLI::PositiveNumber);
     app.add_option("--pictures", watching.pictures, "A folder for a picture of each thing hidden");
+    bool fades = false;
+    app.add_flag("--fades", fades, "Tell, for the frames with a living boss, the share in which each element fades");
     bool check = false;
     app.add_flag("--check", check, "Fail when anything is hidden in any frame; look at every frame");
     CLI11_PARSE(app, argc, argv);
@@ -37,6 +39,21 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (fades) {
+            for (const int level : levels) {
+                for (const ScreenShape& shape : ScreenShapes) {
+                    const Blindness blindness = Watch(level, shape, watching);
+                    std::vector<std::string> shares;
+                    for (const Blindness::Faded& faded : blindness.fadedWithBoss) {
+                        shares.push_back(fmt::format("{} {:.0f}%", faded.element,
+                                                     100.0 * faded.frames / std::max(1, blindness.bossFrames)));
+                    }
+                    fmt::print("{:02} {} {} boss frames: {}\n", level, shape.name, blindness.bossFrames,
+                               fmt::join(shares, ", "));
+                }
+            }
+            return EXIT_SUCCESS;
+        }
         if (check) {
             // A line a level, and the counts only where something is hidden.
             bool isHidden = false;

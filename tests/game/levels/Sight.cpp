@@ -118,6 +118,7 @@ public:
         Node& counters = _rig.View().GetNode().Parent()->AddChild("Counters");
         for (std::size_t index = 0; index < cover.Fading().size(); ++index) {
             _standIns.push_back(&counters.AddChild(fmt::format("StandIn{}", index)));
+            _blindness.fadedWithBoss.push_back({.element = cover.Names()[index]});
         }
         counters.Add<HudFade>(
             cover.Rule(), _standIns,
@@ -222,6 +223,12 @@ private:
             BoxesOf<Enemy>([](const Enemy& enemy) { return enemy.IsBoss() && !enemy.IsDying(); });
         const auto lost = std::ranges::find_if(bosses, [&](const Rect& box) { return !now.view.Overlaps(box); });
         Count(Sight::Boss, frame, lost != bosses.end() ? std::optional(*lost) : std::nullopt);
+        if (!bosses.empty()) {
+            ++_blindness.bossFrames;
+            for (std::size_t element = 0; element < now.opacities.size(); ++element) {
+                _blindness.fadedWithBoss[element].frames += now.opacities[element] < 1 ? 1 : 0;
+            }
+        }
         // A move of the view from the frame before, at the start of the level too, bar its first frame.
         std::optional<Rect> jolt;
         if (_moments.size() >= 2) {
@@ -417,6 +424,7 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
     };
     for (Node* element : elements) {
         _fading.push_back(HudFade::DrawnBounds(*element));
+        _names.push_back(element->Name());
         element->SetActive(false);
     }
     _rest = render();

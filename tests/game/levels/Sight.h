@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Testing {
@@ -58,6 +59,8 @@ public:
     /// The screen pixels, counted from the lower left, of each element that the game fades, in its order; none for
     /// one that is not shown.
     std::span<const std::optional<Host::Rect>> Fading() const { return _fading; }
+    /// The names of the fading elements' nodes, in their order.
+    std::span<const std::string> Names() const { return _names; }
 
     /// Of a rectangle of screen pixels, counted from the lower left, with the fading elements at those opacities,
     /// in their order, or solid without them.
@@ -79,6 +82,7 @@ private:
 
     App::FadeRule _rule;
     std::vector<std::optional<Host::Rect>> _fading;
+    std::vector<std::string> _names;
     std::vector<Fader> _faders;
     /// All that does not fade.
     Host::Bitmap _rest;
@@ -93,6 +97,14 @@ struct Blindness {
     int framesSeen = 0;
     /// Cells: the furthest that an edge of the view moved in a frame.
     float steepest = 0;
+    /// Of the frames seen, those with a living boss in the level, and in how many of them each fading element, in
+    /// the cover's order, was less than solid.
+    struct Faded {
+        std::string element;
+        int frames = 0;
+    };
+    int bossFrames = 0;
+    std::vector<Faded> fadedWithBoss;
 };
 
 struct Watching {

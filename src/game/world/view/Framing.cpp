@@ -2,6 +2,7 @@
 
 #include "game/world/enemies/Enemy.h"
 #include "game/world/objects/Platforms.h"
+#include "game/world/view/WhatMatters.h"
 #include "host/physics/Collider.h"
 
 namespace App {
@@ -42,6 +43,14 @@ constexpr float BossMargin = 0.5f;
 constexpr Vector2 HeroMargin{2.5f, 4.5f};
 /// ...and grows, up to twice its height, to hold both.
 constexpr float BossStretch = 2;
+/// Counters' room: while she lives, the highest shelf near him (`HighestLanding`) stays under the top third of the
+/// view, where the counters are, so that they stay solid through the fight...
+constexpr float CountersShare = 1.0f / 3;
+/// ...and 1/5 of the view under her feet, where her bar is: the view grows and rises to hold both, where the map is
+/// wide and tall enough and its bottom lies that far under her feet; else it leaves them be.
+constexpr float UnderFeetShare = 0.2f;
+/// Cells: a boss's feet rest a hair off the ground.
+constexpr float Tolerance = 0.1f;
 // Pace (`Framing::Pace`): whatever these ask for, no edge of the view moves faster than 40 cells a second. Last, the
 // follow camera keeps the view inside the map.
 
@@ -170,6 +179,8 @@ void Framing::WatchTheBoss() {
     const auto boss =
         std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss() && !enemy->IsDying(); });
     _mode.boss = boss == enemies.end() ? std::nullopt : std::optional((*boss)->Bounds());
+    const ICharacter* hero = _parts.characters.GetCharacter();
+    _mode.highestLanding = _mode.boss && hero ? HighestLanding(_parts.map, MiddleOf(*hero)) : std::optional<float>{};
 }
 
 std::optional<float> Framing::GroundToKeep() const {
@@ -262,11 +273,10 @@ float Framing::WantedHalf(const Host::FollowCamera& camera, std::optional<Vector
         const Vector2 high{std::max(boss.Max().x + BossMargin, middle->x + HeroMargin.x),
                            std::max(boss.Max().y + BossMargin, middle->y + HeroMargin.y)};
         const float aspect = camera.HalfSize(1).x;
-        float most = start * BossStretch;
-        if (const std::optional<Rect>& bounds = camera.Bounds()) {
-            most = std::min(most, bounds->width / 2 / aspect);
-        }
-        const float needed = std::max((high.x - low.x) / 2 / aspect, (high.y - low.y) / 2);
+        const float most = MostBossHalf(camera);
+        float needed = std::max((high.x - low.x) / 2 / aspect, (high.y - low.y) / 2);
+        // Counters' room.
+        needed = std::max(needed, CountersRoom(camera).value_or(0));
         wanted = std::max(wanted, std::clamp(needed, start, std::max(start, most)));
     }
     return wanted;
@@ -286,7 +296,7 @@ std::optional<Vector2> Framing::Aim(std::optional<Vector2> middle, float half) c
         return std::nullopt;
     }
     const Vector2 led = Led(*middle, half);
-    return _mode.boss ? LeanToTheBoss(led, *middle, half) : led;
+    return _mode.boss ? RoomForTheCounters(LeanToTheBoss(led, *middle, half), half) : led;
 }
 
 Vector2 Framing::Led(Vector2 feet, float half) const {
@@ -316,6 +326,35 @@ Vector2 Framing::LeanToTheBoss(Vector2 aim, Vector2 middle, float half) const {
     const Rect& boss = *_mode.boss;
     return {Lean(aim.x, {boss.x, boss.Max().x}, bossReach.x, {middle.x, heroReach.x}),
             Lean(aim.y, {boss.y, boss.Max().y}, bossReach.y, {middle.y, heroReach.y})};
+}
+
+float Framing::MostBossHalf(const Host::FollowCamera& camera) const {
+    float most = camera.StartHalfHeight() * BossStretch;
+    if (const std::optional<Rect>& bounds = camera.Bounds()) {
+        most = std::min(most, bounds->width / 2 / camera.HalfSize(1).x);
+    }
+    return most;
+}
+
+std::optional<float> Framing::CountersRoom(const Host::FollowCamera& camera) const {
+    if (!_mode.boss || !_mode.highestLanding) {
+        return std::nullopt;
+    }
+    // Where the bottom of the map would lift her feet, or the map would narrow the view, it does not grow for them.
+    const float feet = _mode.boss->y;
+    const float half = (*_mode.highestLanding - feet) / (1 - CountersShare - UnderFeetShare) / 2;
+    const std::optional<Rect>& bounds = camera.Bounds();
+    const bool isLifted = bounds && feet - bounds->y < UnderFeetShare * 2 * half - Tolerance;
+    const bool isTooTall = bounds && half > bounds->height / 2;
+    return half <= MostBossHalf(camera) && !isLifted && !isTooTall ? std::optional(half) : std::nullopt;
+}
+
+Vector2 Framing::RoomForTheCounters(Vector2 aim, float half) const {
+    if (!CountersRoom(_parts.camera)) {
+        return aim;
+    }
+    const float clear = *_mode.highestLanding + CountersShare * 2 * half - half;
+    return {aim.x, std::max(aim.y, std::min(clear, _mode.boss->y - UnderFeetShare * 2 * half + half))};
 }
 
 } // namespace App

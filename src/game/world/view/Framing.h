@@ -34,6 +34,9 @@ public:
         Stance stance;
         /// The box of a living boss, which the view leans over to; in any footing.
         std::optional<Rect> boss;
+        /// While she lives, the top of the highest ground near him where he may land, which the view keeps clear of
+        /// the counters.
+        std::optional<float> highestLanding;
     };
 
     struct Parts {
@@ -68,6 +71,11 @@ private:
     std::optional<Vector2> Aim(std::optional<Vector2> middle, float half) const;
     Vector2 Led(Vector2 middle, float half) const;
     Vector2 LeanToTheBoss(Vector2 aim, Vector2 middle, float half) const;
+    /// The most half height that the view grows to for a boss: as far as the map allows.
+    float MostBossHalf(const Host::FollowCamera& camera) const;
+    /// The half height that holds the counters' room, where the view can grow to it.
+    std::optional<float> CountersRoom(const Host::FollowCamera& camera) const;
+    Vector2 RoomForTheCounters(Vector2 aim, float half) const;
 
     Parts _parts;
     Mode _mode;

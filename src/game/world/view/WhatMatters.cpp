@@ -61,6 +61,22 @@ Vector2 MiddleOf(const ICharacter& hero) {
     return hero.GetNode().Get<Host::Collider>().Bounds().Center();
 }
 
+std::optional<float> HighestLanding(const IMapManager& map, Vector2 middle) {
+    std::optional<float> highest;
+    for (int x = std::max(0, Host::FloorToInt(middle.x - GroundReach));
+         x <= std::min(map.Width() - 1, Host::FloorToInt(middle.x + GroundReach)); ++x) {
+        for (int y = std::min(map.Height() - 1, Host::FloorToInt(middle.y + GroundReach));
+             y >= std::max(0, Host::FloorToInt(middle.y - GroundReach)); --y) {
+            const Vector2 cell{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+            if (IsGroundTop(map, x, y) && !map.GetTile(x, y - 1) && (cell - middle).Length() <= GroundReach) {
+                highest = std::max(highest.value_or(0.0f), static_cast<float>(y + 1));
+                break;
+            }
+        }
+    }
+    return highest;
+}
+
 std::vector<bool> WhatMatters::AreBehind(std::span<const Behind> behind) const {
     std::vector<bool> marks(behind.size(), false);
     for (const Thing& thing : ThingsThatMatter(_parts.entities)) {

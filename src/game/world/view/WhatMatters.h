@@ -28,6 +28,10 @@ std::vector<Thing> ThingsThatMatter(IEntityManager& entities);
 /// The middle of the hero's body.
 Vector2 MiddleOf(const ICharacter& hero);
 
+/// The top of the highest shelf, ground with open air under it, near the middle of his body: within the reach in which
+/// it matters where he may land.
+std::optional<float> HighestLanding(const IMapManager& map, Vector2 middle);
+
 /// Whether a player must see what lies behind rectangles of the world that something is drawn over.
 class WhatMatters {
 public:

@@ -415,7 +415,7 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
     }
     pilot.RunFrames();
 
-    const HudFade& fade = hud.Get<HudFade>();
+    HudFade& fade = hud.Get<HudFade>();
     _rule = fade.Rule();
     const auto elements = fade.Elements();
     const auto render = [&] {
@@ -471,7 +471,7 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
                                                                      static_cast<float>(steps)
                                             : 1;
             for (const std::size_t index : batch) {
-                elements[index]->Get<Host::Opacity>().SetValue(opacity);
+                fade.Show(*elements[index], opacity);
             }
             const Host::Bitmap picture = render();
             for (const std::size_t index : batch) {

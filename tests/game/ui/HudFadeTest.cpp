@@ -6,7 +6,6 @@
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
 #include "host/ui/Canvas.h"
-#include "host/ui/Opacity.h"
 
 namespace App {
 namespace {
@@ -108,7 +107,7 @@ TEST_F(HudFadeTest, AFadedElementHidesNothingBehindIt) {
     // The monkey's glade, for the boss's bar.
     StartLevel(9);
     RunSeconds(1);
-    const HudFade& fade = Find("Hud")->Get<HudFade>();
+    HudFade& fade = Find("Hud")->Get<HudFade>();
     for (const std::string_view name : {"Fire", "Shield", "Gift0", "Gift1", "Gift2"}) {
         ShowAll(*Find("Hud")->FindChild(name));
     }
@@ -116,7 +115,7 @@ TEST_F(HudFadeTest, AFadedElementHidesNothingBehindIt) {
         if (!HudFade::DrawnBounds(*element)) {
             continue;
         }
-        element->Get<Host::Opacity>().SetValue(fade.Rule().seeThrough);
+        fade.Show(*element, fade.Rule().seeThrough);
         EXPECT_LT(MostAlpha(*element), OpaqueAlpha) << element->Name();
     }
 }

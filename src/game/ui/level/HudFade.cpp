@@ -57,13 +57,23 @@ std::optional<Rect> HudFade::DrawnBounds(const Node& element) {
     return bounds;
 }
 
-void HudFade::KeepFindable(const Node& element, float opacity) {
-    _least.resize(_elements.size(), 0);
+std::size_t HudFade::IndexOf(const Node& element) const {
     const auto found = std::ranges::find(_elements, &element);
     if (found == _elements.end()) {
-        throw Host::Error("Only an element that fades can be kept findable");
+        throw Host::Error("Only an element that fades can be kept or shown so");
     }
-    _least[static_cast<std::size_t>(found - _elements.begin())] = opacity;
+    return static_cast<std::size_t>(found - _elements.begin());
+}
+
+void HudFade::KeepFindable(const Node& element, float opacity) {
+    _least.resize(_elements.size(), 0);
+    _least[IndexOf(element)] = opacity;
+}
+
+void HudFade::Show(const Node& element, float opacity) {
+    const std::size_t index = IndexOf(element);
+    _least.resize(_elements.size(), 0);
+    _elements[index]->Get<Host::Opacity>().SetValue(std::max(_least[index], opacity));
 }
 
 void HudFade::OnCreate() {
@@ -89,9 +99,8 @@ void HudFade::OnFrame(float delta) {
         const bool isBehind = drawn[index] && isSomethingBehind[index];
         float& clearFor = _clearFor[index];
         clearFor = isBehind ? 0 : clearFor + delta;
-        auto& opacity = _elements[index]->Get<Host::Opacity>();
-        opacity.SetValue(std::max(
-            _least[index], StepOpacity(_rule, opacity.Value(), isBehind || clearFor < _rule.holdSeconds, delta)));
+        const float opacity = _elements[index]->Get<Host::Opacity>().Value();
+        Show(*_elements[index], StepOpacity(_rule, opacity, isBehind || clearFor < _rule.holdSeconds, delta));
     }
 }
 

@@ -54,6 +54,8 @@ public:
 
     /// Keeps one of the elements, a button that the player must find to press, at least so opaque.
     void KeepFindable(const Node& element, float opacity);
+    /// Draws one of the elements at an opacity of its own, but no less than it is kept findable.
+    void Show(const Node& element, float opacity);
 
     /// Of the pictures on an element and under it, in screen pixels counted from the lower left; none while it
     /// shows nothing.
@@ -62,6 +64,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame(float delta) override;
+    std::size_t IndexOf(const Node& element) const;
 
     FadeRule _rule;
     std::vector<Node*> _elements;

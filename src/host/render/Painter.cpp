@@ -47,6 +47,7 @@ Painter::~Painter() = default;
 void Painter::Begin(Vector2 targetSize, Color background) {
     _targetSize = targetSize;
     _statistics = {};
+    _textures->NextFrame();
     _batch->vertices.clear();
     _batch->indices.clear();
     SetClip(std::nullopt);
@@ -128,6 +129,22 @@ void Painter::DrawText(const Brush& brush, const TextLayout& layout, const TextS
     const float exactSize = layout.size * brush.density;
     const int pixelSize = std::clamp(RoundToInt(exactSize), 4, 320);
     const float unitsPerPixel = layout.size / static_cast<float>(pixelSize);
+    const int outline = style.outline > 0 ? std::max(1, RoundToInt(style.outline / style.size * exactSize)) : 0;
+    if (outline > 0 && brush.tint.a < 1 && !layout.glyphs.empty()) {
+        // Seen through, the outlines that overlap and the fills on them would let less through than the rest: the
+        // label is composed as one picture first.
+        std::vector<LabelGlyph> glyphs;
+        glyphs.reserve(layout.glyphs.size());
+        for (const TextLayout::Glyph& glyph : layout.glyphs) {
+            glyphs.push_back({glyph.code, RoundToInt(glyph.position.x / unitsPerPixel),
+                              RoundToInt(glyph.position.y / unitsPerPixel), glyph.color.value_or(style.color),
+                              style.outlineColor});
+        }
+        const Patch& patch = _textures->GetLabel(glyphs, pixelSize, outline);
+        AddQuad(brush, patch, patch.area,
+                Rect::Between(patch.area.Min() * unitsPerPixel, patch.area.Max() * unitsPerPixel));
+        return;
+    }
     const auto drawAll = [&](int outline) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
             const Patch& patch = _textures->GetGlyph(glyph.code, pixelSize, outline);
@@ -137,8 +154,8 @@ void Painter::DrawText(const Brush& brush, const TextLayout& layout, const TextS
                                   glyph.position + patch.area.Max() * unitsPerPixel));
         }
     };
-    if (style.outline > 0) {
-        drawAll(std::max(1, RoundToInt(style.outline / style.size * exactSize)));
+    if (outline > 0) {
+        drawAll(outline);
     }
     drawAll(0);
 }

@@ -1,3 +1,4 @@
+#include "host/core/Context.h"
 #include "host/render/Display.h"
 #include "support/AssetFolder.h"
 
@@ -38,6 +39,26 @@ TEST(PainterTest, ALargeVeilShowsNoSeams) {
     });
     EXPECT_GT(picture.pixels.front()[0], 100);
     EXPECT_EQ(std::ranges::count(picture.pixels, picture.pixels.front()), std::ssize(picture.pixels));
+}
+
+/// Seen through, an outlined label lets as much through everywhere, where its outlines overlap and where its fill
+/// lies on them; unfaded, it covers what lies under it.
+TEST(PainterTest, AnOutlinedLabelFadesAsOneLayer) {
+    const Context context;
+    const TextStyle style{.size = 60, .color = Color::Hex(0xffffff), .outline = 8};
+    const TextLayout layout = TextLayout::Fit("0123", style, {400, 100});
+    for (const float opacity : {0.2f, 0.5f, 1.0f}) {
+        const Bitmap picture = Display::Render(300, 120, Color{0, 0, 0, 0}, [&](Painter& painter) {
+            painter.DrawText(
+                {.toScreen = Affine::From({150, 60}, 0, {1, 1}), .density = 1, .tint = Color{}.WithAlpha(opacity)},
+                layout, style);
+        });
+        int most = 0;
+        for (const Bitmap::Pixel& pixel : picture.pixels) {
+            most = std::max<int>(most, pixel[3]);
+        }
+        EXPECT_NEAR(most, opacity * 255, 1) << "at " << opacity;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "host/render/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -67,6 +68,32 @@ Vector2 ToVector(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
+/// Of the labels, as many as are kept once they are no longer drawn: the counters of a screen and a few of the
+/// figures that they have just shown.
+constexpr std::size_t KeptLabels = 48;
+
+/// A picture of a glyph, its top left in whole pixels from the label's origin, y up.
+struct Layer {
+    Bitmap bitmap;
+    int left = 0;
+    int top = 0;
+    Color color;
+};
+
+/// `top` over `under`, neither multiplied by its alpha.
+std::array<float, 4> Over(const std::array<float, 4>& top, const std::array<float, 4>& under) {
+    const float alpha = top[3] + under[3] * (1 - top[3]);
+    if (alpha <= 0) {
+        return {};
+    }
+    std::array<float, 4> out{};
+    for (int channel = 0; channel < 3; ++channel) {
+        out[channel] = (top[channel] * top[3] + under[channel] * under[3] * (1 - top[3])) / alpha;
+    }
+    out[3] = alpha;
+    return out;
+}
+
 } // namespace
 
 const Patch& TextureCache::Get(const Sprite& sprite, float density) {
@@ -109,6 +136,79 @@ const Patch& TextureCache::GetGlyph(char32_t code, int pixelSize, int outline) {
     return found->second.patch;
 }
 
+const Patch& TextureCache::GetLabel(std::span<const LabelGlyph> glyphs, int pixelSize, int outline) {
+    std::string key;
+    const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    add(pixelSize);
+    add(outline);
+    for (const LabelGlyph& glyph : glyphs) {
+        add(glyph.code);
+        add(glyph.x);
+        add(glyph.y);
+        add(glyph.fill);
+        add(glyph.outline);
+    }
+    if (const auto found = _labels.find(key); found != _labels.end()) {
+        found->second.second = _frame;
+        return found->second.first.patch;
+    }
+    if (_labels.size() >= KeptLabels) {
+        // Not those of the frame being drawn, which the renderer has yet to draw.
+        std::erase_if(_labels, [this](const auto& item) { return item.second.second + 1 < _frame; });
+    }
+
+    // Every outline under every fill, as they would be drawn one after another.
+    std::vector<Layer> layers;
+    for (const int thickness : {outline, 0}) {
+        for (const LabelGlyph& glyph : glyphs) {
+            Vector2 origin;
+            Bitmap bitmap = Shared<Font>().Render(glyph.code, pixelSize, thickness, origin);
+            layers.push_back({std::move(bitmap), glyph.x - RoundToInt(origin.x), glyph.y + RoundToInt(origin.y),
+                              thickness > 0 ? glyph.outline : glyph.fill});
+        }
+    }
+    int left = layers.front().left;
+    int right = left;
+    int top = layers.front().top;
+    int bottom = top;
+    for (const Layer& layer : layers) {
+        left = std::min(left, layer.left);
+        right = std::max(right, layer.left + layer.bitmap.width);
+        top = std::max(top, layer.top);
+        bottom = std::min(bottom, layer.top - layer.bitmap.height);
+    }
+    std::vector<std::array<float, 4>> composed(static_cast<std::size_t>(right - left) * (top - bottom));
+    for (const Layer& layer : layers) {
+        for (int y = 0; y < layer.bitmap.height; ++y) {
+            for (int x = 0; x < layer.bitmap.width; ++x) {
+                const Bitmap::Pixel& pixel = layer.bitmap.At(x, y);
+                const std::array<float, 4> source{layer.color.r * static_cast<float>(pixel[0]) / 255,
+                                                  layer.color.g * static_cast<float>(pixel[1]) / 255,
+                                                  layer.color.b * static_cast<float>(pixel[2]) / 255,
+                                                  layer.color.a * static_cast<float>(pixel[3]) / 255};
+                auto& under = composed[static_cast<std::size_t>(top - layer.top + y) * (right - left) +
+                                       static_cast<std::size_t>(layer.left - left + x)];
+                under = Over(source, under);
+            }
+        }
+    }
+    Bitmap bitmap(right - left, top - bottom);
+    // What is left clear takes the colour of the outermost layer, into which the filter fades the edges.
+    const Color rim = glyphs.front().outline;
+    for (std::size_t index = 0; index < composed.size(); ++index) {
+        const std::array<float, 4> pixel =
+            composed[index][3] > 0 ? composed[index] : std::array{rim.r, rim.g, rim.b, 0.0f};
+        for (int channel = 0; channel < 4; ++channel) {
+            bitmap.pixels[index][channel] =
+                static_cast<std::uint8_t>(RoundToInt(std::clamp(pixel[channel], 0.0f, 1.0f) * 255));
+        }
+    }
+    Entry entry = Store(bitmap, false);
+    entry.patch.area.x += static_cast<float>(left);
+    entry.patch.area.y += static_cast<float>(top);
+    return (_labels[key] = {std::move(entry), _frame}).first.patch;
+}
+
 const Patch& TextureCache::GetWhite() {
     const auto [found, isNew] = _glyphs.try_emplace({0, 0, 0});
     found->second.isUsed = true;
@@ -131,6 +231,7 @@ void TextureCache::Trim() {
     };
     count(_sprites);
     count(_glyphs);
+    _labels.clear();
     // Filling a second page would hold both at once. The first is drawn over rather than made again, since a
     // renderer may keep a texture that it drew last until it draws another.
     if (_pages.size() > 1 || (!_pages.empty() && _pages[0].free.Room() < usedPixels)) {
@@ -145,6 +246,7 @@ void TextureCache::Trim() {
 void TextureCache::Clear() {
     _sprites.clear();
     _glyphs.clear();
+    _labels.clear();
     _pages.clear();
     AwaitRenderer();
 }
@@ -167,14 +269,14 @@ void TextureCache::AwaitRenderer() const {
     }
 }
 
-TextureCache::Entry TextureCache::Store(const Bitmap& bitmap) {
+TextureCache::Entry TextureCache::Store(const Bitmap& bitmap, bool isShared) {
     const SDL_Rect kept = Trimmed(bitmap);
     Entry entry;
     if (kept.w == 0) {
         return entry;
     }
     entry.patch.area = Rect::Between(ToVector(kept.x, -kept.y - kept.h), ToVector(kept.x + kept.w, -kept.y));
-    if (std::max(kept.w, kept.h) > LargestSharedSide) {
+    if (!isShared || std::max(kept.w, kept.h) > LargestSharedSide) {
         entry.ownTexture = MakeTexture(kept.w, kept.h, SolidRows(bitmap) == bitmap.height);
         entry.patch.texture = entry.ownTexture.get();
         entry.patch.uvMin = {0, 1};

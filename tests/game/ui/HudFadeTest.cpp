@@ -1,11 +1,13 @@
 #include "game/ui/level/HudFade.h"
 
 #include "game/screens/Player.h"
+#include "game/ui/dialogs/GoldBar.h"
 #include "game/world/objects/Pickups.h"
 #include "host/device/Screen.h"
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
 
 namespace App {
 namespace {
@@ -118,6 +120,59 @@ TEST_F(HudFadeTest, AFadedElementHidesNothingBehindIt) {
         fade.Show(*element, fade.Rule().seeThrough);
         EXPECT_LT(MostAlpha(*element), OpaqueAlpha) << element->Name();
     }
+}
+
+/// Of 255: from here on a figure's outline stands out from the clouds behind it.
+constexpr int ReadableAlpha = 100;
+
+/// Puts out of sight all that an element draws but the figure, and returns what it put out.
+std::vector<Node*> HideAllBut(Node& node, const Node& figure) {
+    std::vector<Node*> hidden;
+    for (const auto& child : node.Children()) {
+        bool holds = false;
+        for (const Node* on = &figure; on && !holds; on = on->Parent()) {
+            holds = on == child.get();
+        }
+        if (holds) {
+            std::ranges::move(HideAllBut(*child, figure), std::back_inserter(hidden));
+        } else if (child->IsActiveInTree()) {
+            child->SetActive(false);
+            hidden.push_back(child.get());
+        }
+    }
+    return hidden;
+}
+
+/// Seen through, the figures on the counters fade less far than their pills and icons, and stay readable.
+TEST_F(HudFadeTest, AFadedCounterKeepsItsFigureReadable) {
+    StartLevel(2);
+    RunSeconds(1);
+    HudFade& fade = Find("Hud")->Get<HudFade>();
+    int counters = 0;
+    for (Node* element : fade.Elements()) {
+        Node* figure = element->Find<Host::Label>() ? element : nullptr;
+        for (const auto& child : element->Children()) {
+            if (element->Name() == "Counter" && child->Find<Host::Label>()) {
+                figure = child.get();
+            }
+        }
+        if (element->Name() == "GoldBar") {
+            figure = &element->Get<GoldBar>().AmountText().GetNode();
+        }
+        if (!figure || !HudFade::DrawnBounds(*element)) {
+            continue;
+        }
+        ++counters;
+        fade.Show(*element, fade.Rule().seeThrough);
+        EXPECT_LT(MostAlpha(*element), OpaqueAlpha) << element->Name() << " with its pill";
+        const std::vector<Node*> hidden = HideAllBut(*element, *figure);
+        EXPECT_GE(MostAlpha(*element), ReadableAlpha) << element->Name() << "'s figure";
+        for (Node* part : hidden) {
+            part->SetActive(true);
+        }
+    }
+    // The hearts, the time, the kills, the score and the gold.
+    EXPECT_EQ(counters, 5);
 }
 
 TEST(FadeRuleTest, GivesWayQuicklyComesBackSlowlyAndLooksAsFarAheadAsTheViewCarriesThings) {

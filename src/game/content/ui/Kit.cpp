@@ -120,9 +120,9 @@ Button& AddCloseButton(Node& panel) {
 }
 
 Label& AddCounter(Node& parent, std::string_view icon, const Place& place) {
-    Node& pill = AddImage(parent, "ui/pill", place).GetNode();
-    AddIcon(pill, icon, 84, {22, 0}, Anchor::Left);
-    return AddLabel(pill, "0", Counted(46), Place::Fill({42, 4}, {22, 0}));
+    Node& counter = AddRect(parent, "Counter", place);
+    AddIcon(AddImage(counter, "ui/pill", Place::Fill()).GetNode(), icon, 84, {22, 0}, Anchor::Left);
+    return AddLabel(counter, "0", Counted(46), Place::Fill({42, 4}, {22, 0}));
 }
 
 GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position, bool hasPlus) {

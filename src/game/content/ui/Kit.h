@@ -62,7 +62,8 @@ Button& AddRoundButton(Node& parent, std::string name, Tone tone, std::string_vi
 /// In a panel's upper right corner.
 Button& AddCloseButton(Node& panel);
 
-/// A pill with an icon on its left end.
+/// A pill with an icon on its left end, and the figure over it; the figure and the pill lie side by side under one
+/// node that draws nothing, so that each can be made see-through by itself.
 Label& AddCounter(Node& parent, std::string_view icon, const Place& place);
 GoldBar& AddGoldBar(Node& parent, Vector2 anchor, Vector2 position, bool hasPlus = true);
 /// Empty stars side by side. Returns the lit ones that lie over them.

@@ -42,6 +42,9 @@ constexpr FadeRule GiveWay{
 /// Of the pause button, at the least: faded, it can still be found, and its face and icon together stay under the
 /// opacity that hides the world.
 constexpr float FindableSeeThrough = 0.33f;
+/// Of a counter's figure, at the least: faded, it can still be read over bright clouds, and with its pill under it
+/// stays under the opacity that hides the world.
+constexpr float ReadableSeeThrough = 0.53f;
 
 Image& SeenThrough(Image& image, float opacity = SeeThrough) {
     image.SetColor(image.GetColor().WithAlpha(opacity));
@@ -113,8 +116,8 @@ BossStats& AddBossStats(Node& hud) {
     return bar.Add<BossStats>(std::move(view));
 }
 
-/// Adds to `fading` those of its parts that are solid.
-LevelHud& AddHud(Node& hud, LevelView& level, std::vector<Node*>& fading) {
+/// Adds to `fading` those of its parts that are solid, and to `figures` the figures on them that the player reads.
+LevelHud& AddHud(Node& hud, LevelView& level, std::vector<Node*>& fading, std::vector<const Node*>& figures) {
     using enum ButtonControllerType;
     Node& stars = AddRect(hud, "Stars", Place::At(Anchor::TopRight, {-458, -62}, {}));
     Node& distance = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughBar).GetNode();
@@ -146,7 +149,9 @@ LevelHud& AddHud(Node& hud, LevelView& level, std::vector<Node*>& fading) {
     view.shieldButton.GetNode().SetActive(false);
     for (const Label* counter : {&view.healthText, &view.timerText, &view.countEnemyDieTxt}) {
         fading.push_back(counter->GetNode().Parent());
+        figures.push_back(&counter->GetNode());
     }
+    figures.push_back(&view.scoreText.GetNode());
     fading.insert(fading.end(), {&view.scoreText.GetNode(), &stars, &view.buyGunButton.button.GetNode(),
                                  &view.fireButton.GetNode(), &view.shieldButton.GetNode(), &view.bossStats.GetNode()});
     return hud.Add<LevelHud>(std::move(view), level);
@@ -215,7 +220,8 @@ void BuildLevel(Node& scene) {
 
     Node& hudNode = AddSafeArea(canvas, "Hud");
     std::vector<Node*> fading;
-    LevelHud& hud = AddHud(hudNode, level, fading);
+    std::vector<const Node*> figures;
+    LevelHud& hud = AddHud(hudNode, level, fading, figures);
     GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {350, -62});
     Button& pause = AddRoundButton(hudNode, "Pause", Tone::Blue, "pause", {-78, -68}, Anchor::TopRight, 110);
     std::vector<RewardAdItem> gifts{AddRewardAdItem(hudNode, 0), AddRewardAdItem(hudNode, 1)};
@@ -236,12 +242,15 @@ void BuildLevel(Node& scene) {
     Wire(pause, flow, &LevelScene::OnPauseButtonPressed);
     WireShop(goldBar, flow);
     fading.insert(fading.end(), {&goldBar.GetNode(), &pause.GetNode()});
-    hudNode
-        .Add<HudFade>(GiveWay, std::move(fading),
-                      HudFade::Parts{.camera = level.Camera().GetCamera(),
-                                     .screen = [] { return Shared<Host::Screen>().Size(); },
-                                     .matters = level.Matters()})
-        .KeepFindable(pause.GetNode(), FindableSeeThrough);
+    auto& fade = hudNode.Add<HudFade>(GiveWay, std::move(fading),
+                                      HudFade::Parts{.camera = level.Camera().GetCamera(),
+                                                     .screen = [] { return Shared<Host::Screen>().Size(); },
+                                                     .matters = level.Matters()});
+    fade.KeepFindable(pause.GetNode(), FindableSeeThrough);
+    figures.push_back(&goldBar.AmountText().GetNode());
+    for (const Node* figure : figures) {
+        fade.KeepReadable(*figure, ReadableSeeThrough);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@ public:
     explicit GoldBar(Label& amountText) : _amountText(amountText) {}
 
     int Amount() const { return _amount; }
+    const Label& AmountText() const { return _amountText; }
     /// At once, in place of any counting.
     void SetAmount(int amount);
 

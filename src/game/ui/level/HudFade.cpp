@@ -5,6 +5,14 @@
 #include "host/ui/Opacity.h"
 
 namespace App {
+namespace {
+
+Host::Opacity& OpacityOn(Node& node) {
+    auto* opacity = node.Find<Host::Opacity>();
+    return opacity ? *opacity : node.Add<Host::Opacity>();
+}
+
+} // namespace
 
 Rect WorldBehind(const Rect& pixels, Vector2 screen, const Rect& view, Vector2 margin) {
     const Vector2 scale = view.Size() / screen;
@@ -70,19 +78,57 @@ void HudFade::KeepFindable(const Node& element, float opacity) {
     _least[IndexOf(element)] = opacity;
 }
 
+void HudFade::KeepReadable(const Node& figure, float opacity) {
+    const Node* on = &figure;
+    while (on && std::ranges::find(_elements, on) == _elements.end()) {
+        on = on->Parent();
+        if (on && on->Find<Host::Graphic>()) {
+            throw Host::Error("Between an element and a figure kept readable, nothing may draw");
+        }
+    }
+    if (!on) {
+        throw Host::Error("Only a figure on an element that fades can be kept readable");
+    }
+    _figures.emplace_back(&figure, opacity);
+}
+
+void HudFade::Spread(Node& node, float opacity) {
+    const auto isFigure = [&node](const auto& figure) { return figure.first == &node; };
+    if (const auto figure = std::ranges::find_if(_figures, isFigure); figure != _figures.end()) {
+        OpacityOn(node).SetValue(std::max(opacity, figure->second));
+        return;
+    }
+    const auto holds = [&node](const auto& figure) {
+        for (const Node* on = figure.first->Parent(); on; on = on->Parent()) {
+            if (on == &node) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!std::ranges::any_of(_figures, holds)) {
+        OpacityOn(node).SetValue(opacity);
+        return;
+    }
+    // It draws nothing of its own: each part under it fades apart, so that a figure can fade less than the rest.
+    OpacityOn(node).SetValue(1);
+    for (const auto& child : node.Children()) {
+        Spread(*child, opacity);
+    }
+}
+
 void HudFade::Show(const Node& element, float opacity) {
     const std::size_t index = IndexOf(element);
     _least.resize(_elements.size(), 0);
-    _elements[index]->Get<Host::Opacity>().SetValue(std::max(_least[index], opacity));
+    _opacity.resize(_elements.size(), 1);
+    _opacity[index] = std::max(_least[index], opacity);
+    Spread(*_elements[index], _opacity[index]);
 }
 
 void HudFade::OnCreate() {
     _clearFor.assign(_elements.size(), _rule.holdSeconds);
-    _least.resize(_elements.size(), 0);
-    for (Node* element : _elements) {
-        if (!element->Find<Host::Opacity>()) {
-            element->Add<Host::Opacity>();
-        }
+    for (const Node* element : _elements) {
+        Show(*element, 1);
     }
 }
 
@@ -99,8 +145,7 @@ void HudFade::OnFrame(float delta) {
         const bool isBehind = drawn[index] && isSomethingBehind[index];
         float& clearFor = _clearFor[index];
         clearFor = isBehind ? 0 : clearFor + delta;
-        const float opacity = _elements[index]->Get<Host::Opacity>().Value();
-        Show(*_elements[index], StepOpacity(_rule, opacity, isBehind || clearFor < _rule.holdSeconds, delta));
+        Show(*_elements[index], StepOpacity(_rule, _opacity[index], isBehind || clearFor < _rule.holdSeconds, delta));
     }
 }
 

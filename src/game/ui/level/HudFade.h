@@ -54,7 +54,11 @@ public:
 
     /// Keeps one of the elements, a button that the player must find to press, at least so opaque.
     void KeepFindable(const Node& element, float opacity);
-    /// Draws one of the elements at an opacity of its own, but no less than it is kept findable.
+    /// Keeps a figure that the player reads, on one of the elements or one itself, at least so opaque while the rest
+    /// of its element fades further. What lies between the element and the figure must draw nothing of its own.
+    void KeepReadable(const Node& figure, float opacity);
+    /// Draws one of the elements at an opacity of its own, but no less than it is kept findable, and its figures no
+    /// less than they are kept readable.
     void Show(const Node& element, float opacity);
 
     /// Of the pictures on an element and under it, in screen pixels counted from the lower left; none while it
@@ -65,14 +69,18 @@ private:
     void OnCreate() override;
     void OnFrame(float delta) override;
     std::size_t IndexOf(const Node& element) const;
+    void Spread(Node& node, float opacity);
 
     FadeRule _rule;
     std::vector<Node*> _elements;
     Parts _parts;
     std::optional<Rect> _lastView;
-    /// By element: seconds since something lay behind it, and the least opacity that it fades to.
+    /// By element: seconds since something lay behind it, its opacity, and the least that it fades to.
     std::vector<float> _clearFor;
+    std::vector<float> _opacity;
     std::vector<float> _least;
+    /// The figures kept readable, with the least opacity of each.
+    std::vector<std::pair<const Node*, float>> _figures;
 };
 
 } // namespace App

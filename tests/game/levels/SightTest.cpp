@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Sight, SightTest,
                          NameOf);
 
 /// Boss fights, by level and screen shape, in which the view grows to keep the shelves under the counters.
-constexpr std::array<std::pair<int, std::size_t>, 7> Fights{
-    {{10, 0}, {20, 0}, {20, 1}, {30, 0}, {30, 1}, {30, 2}, {40, 0}}};
+constexpr std::array<std::pair<int, std::size_t>, 9> Fights{
+    {{10, 0}, {10, 2}, {20, 0}, {20, 1}, {30, 0}, {30, 1}, {30, 2}, {40, 0}, {40, 2}}};
 /// Of the frames of a fight: the boss or a shot passing behind a counter fades it for a moment.
 constexpr float MostFadedShare = 0.1f;
 

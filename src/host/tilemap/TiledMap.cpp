@@ -33,10 +33,22 @@ pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view text, co
 }
 
 /// The path relative to the assets of a file that `from` names as `source`, unless that leads out of them: a
-/// level is read from the assets alone, wherever its text may point.
+/// level is read from the assets alone, wherever its text may point. A link inside the assets may lead out of them
+/// too, so what counts is where the path leads on disk.
 std::optional<fs::path> WithinAssets(const fs::path& from, std::string_view source) {
     const fs::path path = (from.parent_path() / source).lexically_normal();
     if (path.empty() || path.is_absolute() || path.has_root_name() || *path.begin() == "..") {
+        return std::nullopt;
+    }
+    const fs::path& assets = Shared<Paths>().assets;
+    std::error_code error;
+    const fs::path root = fs::canonical(assets, error);
+    if (error) {
+        // Reading it then names what is missing.
+        return path;
+    }
+    const fs::path resolved = fs::weakly_canonical(assets / path, error);
+    if (error || std::ranges::mismatch(root, resolved).in1 != root.end()) {
         return std::nullopt;
     }
     return path;

@@ -21,8 +21,11 @@ constexpr const char* Map = R"(<map>
 
 struct TiledMapTest : testing::Test {
     TiledMapTest() {
-        assets.Write("levels/tiles.tsx",
-                     R"(<tileset><tile id="7"><image source="../art/tiles/top.svg"/></tile></tileset>)");
+        assets.Write("levels/tiles.tsx", R"(<tileset tilewidth="128" tileheight="128">
+<tile id="0"><image source="../art/markers/coin.svg"/></tile>
+<tile id="3"><image source="../art/tiles/fill.svg"/></tile>
+<tile id="7"><image source="../art/tiles/top.svg"/></tile>
+</tileset>)");
     }
 
     Testing::AssetFolder assets;
@@ -72,6 +75,24 @@ TEST_F(TiledMapTest, ATilesetOrAPictureOutsideTheAssetsRefusesTheLevel) {
     assets.Write("levels/far.tsx", R"(<tileset><tile id="7"><image source="../../../etc/top.svg"/></tile></tileset>)");
     EXPECT_THAT([] { TiledMap::LoadTileset("levels/far.tsx"); },
                 RaisesWith("levels/far.tsx: the picture \"../../../etc/top.svg\" is not in the assets folder"));
+}
+
+TEST_F(TiledMapTest, ALinkInsideTheAssetsIsFollowedNoFurtherThanThem) {
+    const Testing::TemporaryFolder outside;
+    ReplaceFile(outside.Path() / "tiles.tsx", R"(<tileset><tile id="7"><image source="top.svg"/></tile></tileset>)");
+    const std::filesystem::path& root = Shared<Paths>().assets;
+    std::filesystem::create_directory_symlink(outside.Path(), root / "levels/far");
+    std::filesystem::create_directory_symlink(root / "levels", root / "levels/near");
+    const auto load = [](const std::string& source) {
+        TiledMap::Parse(Testing::Damage{"tiles.tsx", source, ""}.AppliedTo(Map), "levels/01.tmx");
+    };
+    EXPECT_THAT([&] { load("far/tiles.tsx"); },
+                RaisesWith("levels/01.tmx: its tileset \"far/tiles.tsx\" is not in the assets folder"));
+    EXPECT_NO_THROW(load("near/tiles.tsx"));
+
+    assets.Write("levels/linked.tsx", R"(<tileset><tile id="7"><image source="far/top.svg"/></tile></tileset>)");
+    EXPECT_THAT([] { TiledMap::LoadTileset("levels/linked.tsx"); },
+                RaisesWith("levels/linked.tsx: the picture \"far/top.svg\" is not in the assets folder"));
 }
 
 } // namespace

@@ -55,6 +55,12 @@ void TileLayer::Clear() {
     _bounds = {};
 }
 
+void TileLayer::ForEach(const std::function<void(int x, int y, std::uint32_t word)>& visit) const {
+    for (const auto& [cell, word] : _words) {
+        visit(cell.second, cell.first, word);
+    }
+}
+
 void TileLayerRenderer::Refresh() {
     const Tileset& tileset = *_layer.GetTileset();
     _sprites.clear();

@@ -3,6 +3,7 @@
 #include "host/render/Renderer.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 namespace Host {
@@ -26,6 +27,9 @@ struct Tile {
 
 struct Tileset {
     std::string file;
+    /// Of the grid, in pixels.
+    int tileWidth = 0;
+    int tileHeight = 0;
     /// By tile id; paths as `Sprite` takes them.
     std::map<int, std::string> pictures;
 };
@@ -53,6 +57,8 @@ public:
     /// The bounds grow as needed.
     void SetWord(int x, int y, std::uint32_t word);
     void Clear();
+    /// Each painted cell, row by row from the bottom.
+    void ForEach(const std::function<void(int x, int y, std::uint32_t word)>& visit) const;
 
 private:
     std::shared_ptr<const Tileset> _tileset;

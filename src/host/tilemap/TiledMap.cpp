@@ -59,10 +59,33 @@ Tile FromGlobalId(std::uint32_t globalId, std::uint32_t firstId) {
     const bool isAcross = (globalId >> 31 & 1) != 0;
     const bool isUpright = (globalId >> 30 & 1) != 0;
     const bool isDiagonal = (globalId >> 29 & 1) != 0;
-    return {.id = static_cast<int>((globalId & 0x0fffffff) - firstId),
+    return {.id = static_cast<int>((globalId & 0x1fffffff) - firstId),
             .isFlippedX = isDiagonal ? isUpright : isAcross,
             .isFlippedY = isDiagonal ? !isAcross : isUpright,
             .isRotated = isDiagonal};
+}
+
+/// What a layer or a group says of how it is shown, which the game could only show otherwise.
+void RefuseLooks(pugi::xml_node element) {
+    if (const auto visible = element.attribute("visible"); visible && !visible.as_bool()) {
+        throw Error("it is hidden");
+    }
+    if (const auto opacity = element.attribute("opacity"); opacity && opacity.as_double() != 1) {
+        throw Error(fmt::format("its opacity is {}, and the game draws every layer opaque", opacity.value()));
+    }
+    if (element.attribute("offsetx").as_double() != 0 || element.attribute("offsety").as_double() != 0) {
+        throw Error(fmt::format("it is offset by {} and {} pixels", element.attribute("offsetx").as_double(),
+                                element.attribute("offsety").as_double()));
+    }
+    if (element.attribute("tintcolor")) {
+        throw Error("it is tinted");
+    }
+    if (element.attribute("parallaxx").as_double(1) != 1 || element.attribute("parallaxy").as_double(1) != 1) {
+        throw Error("it scrolls at a parallax");
+    }
+    if (element.child("properties").child("property")) {
+        throw Error("it has properties, which are not read");
+    }
 }
 
 void ReadCells(pugi::xml_node element, std::uint32_t firstId, TileLayer& layer) {
@@ -71,9 +94,11 @@ void ReadCells(pugi::xml_node element, std::uint32_t firstId, TileLayer& layer) 
     if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) {
         throw Error("its size is out of range");
     }
-    if (std::string_view(element.child("data").attribute("encoding").value()) != "csv") {
+    if (std::string_view(element.child("data").attribute("encoding").value()) != "csv" ||
+        element.child("data").attribute("compression")) {
         throw Error("it is not stored as CSV");
     }
+    const Tileset& tileset = *layer.GetTileset();
     layer.SetBounds({0, 0, width - 1, height - 1});
     std::string_view text = element.child_value("data");
     const auto skipSeparators = [&text] {
@@ -85,16 +110,58 @@ void ReadCells(pugi::xml_node element, std::uint32_t firstId, TileLayer& layer) 
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), globalId);
         text.remove_prefix(end - text.data());
         const Tile tile = FromGlobalId(globalId, firstId);
+        const int column = index % width;
+        const int row = index / width;
         if (error != std::errc{} || (globalId != 0 && (tile.id < 0 || tile.id >= Tile::NoId))) {
-            throw Error(fmt::format("there is no valid tile in column {}, row {}", index % width, index / width));
+            throw Error(fmt::format("there is no valid tile in column {}, row {}", column, row));
         }
-        if (globalId != 0) {
-            layer.SetWord(index % width, height - 1 - index / width, tile.Word());
+        if (globalId == 0) {
+            continue;
         }
+        if (!tileset.pictures.contains(tile.id)) {
+            throw Error(fmt::format("column {}, row {} holds tile {}, which {} does not have", column, row, tile.id,
+                                    tileset.file));
+        }
+        layer.SetWord(column, height - 1 - row, tile.Word());
     }
     skipSeparators();
     if (!text.empty()) {
         throw Error("it has more cells than its size allows");
+    }
+}
+
+/// The layers of `parent` from the bottom up, those of a group in its place, as the editor draws them.
+void ReadLayers(pugi::xml_node parent, const std::string& group, std::uint32_t firstId,
+                const std::shared_ptr<const Tileset>& tileset, TiledMap& map) {
+    for (const pugi::xml_node element : parent.children()) {
+        if (element.type() != pugi::node_element) {
+            continue;
+        }
+        const std::string_view kind = element.name();
+        const std::string name = group + element.attribute("name").value();
+        try {
+            if (kind == "layer") {
+                RefuseLooks(element);
+                ReadCells(element, firstId, map.layers.emplace_back(tileset));
+                map.layerNames.push_back(name);
+            } else if (kind == "group") {
+                RefuseLooks(element);
+            } else if (kind == "objectgroup") {
+                throw Error("it is an object layer, which is not read");
+            } else if (kind == "imagelayer") {
+                throw Error("it is an image layer, which is not read");
+            } else if (kind != "properties" && kind != "tileset" && kind != "editorsettings") {
+                throw FileError(map.file, fmt::format("the element <{}> is not read", kind));
+            }
+        } catch (const FileError&) {
+            throw;
+        } catch (const Error& error) {
+            throw FileError(map.file,
+                            fmt::format("{} \"{}\": {}", kind == "group" ? "group" : "layer", name, error.what()));
+        }
+        if (kind == "group") {
+            ReadLayers(element, name + "/", firstId, tileset, map);
+        }
     }
 }
 
@@ -119,17 +186,29 @@ TiledMap TiledMap::Parse(std::string_view text, const fs::path& path) {
     const auto tileset = LoadTileset(*tilesetPath);
 
     TiledMap map{.file = path};
+    if (const std::string_view orientation = root.attribute("orientation").as_string("orthogonal");
+        orientation != "orthogonal") {
+        throw FileError(map.file, fmt::format("it is {}, and only orthogonal maps are read", orientation));
+    }
+    if (root.attribute("infinite").as_bool()) {
+        throw FileError(map.file, "it is an infinite map, and only maps of a fixed size are read");
+    }
+    if (const int width = root.attribute("tilewidth").as_int(tileset->tileWidth),
+        height = root.attribute("tileheight").as_int(tileset->tileHeight);
+        width != tileset->tileWidth || height != tileset->tileHeight) {
+        throw FileError(map.file, fmt::format("its tiles are {} by {} pixels, and those of {} {} by {}", width, height,
+                                              tileset->file, tileset->tileWidth, tileset->tileHeight));
+    }
     for (const pugi::xml_node property : root.child("properties").children("property")) {
         map.properties[property.attribute("name").value()] = property.attribute("value").value();
     }
-    for (const pugi::xml_node element : root.children("layer")) {
-        try {
-            ReadCells(element, reference.attribute("firstgid").as_uint(1), map.layers.emplace_back(tileset));
-        } catch (const Error& error) {
-            throw FileError(map.file, fmt::format("layer \"{}\": {}", element.attribute("name").value(), error.what()));
-        }
-    }
+    ReadLayers(root, "", reference.attribute("firstgid").as_uint(1), tileset, map);
     return map;
+}
+
+std::string TiledMap::Place(std::size_t layer, int x, int y) const {
+    const std::string name = layer < layerNames.size() ? layerNames[layer] : fmt::format("{}", layer + 1);
+    return fmt::format("layer \"{}\", column {}, row {}", name, x, layers.at(layer).GetBounds().maxY - y);
 }
 
 std::shared_ptr<const Tileset> TiledMap::LoadTileset(const fs::path& path) {
@@ -137,8 +216,11 @@ std::shared_ptr<const Tileset> TiledMap::LoadTileset(const fs::path& path) {
     if (!loaded) {
         pugi::xml_document document;
         const std::string text = ReadFile(Shared<Paths>().assets / path);
-        Tileset tileset{.file = path};
-        for (const pugi::xml_node tile : ParseRoot(document, text, path, "tileset").children("tile")) {
+        const pugi::xml_node root = ParseRoot(document, text, path, "tileset");
+        Tileset tileset{.file = path,
+                        .tileWidth = root.attribute("tilewidth").as_int(),
+                        .tileHeight = root.attribute("tileheight").as_int()};
+        for (const pugi::xml_node tile : root.children("tile")) {
             const std::string_view source = tile.child("image").attribute("source").value();
             const std::optional<fs::path> image = WithinAssets(path, source);
             if (!image) {

@@ -15,9 +15,12 @@ TEST(DamagedLevel, LeadsBackToTheMapWithAMessage) {
     const std::string level = Host::ReadFile(assets / "levels/01.tmx");
     std::string farTileset = level;
     farTileset.replace(farTileset.find("tiles.tsx"), 9, (folder.Path() / "tiles.tsx").string());
+    std::string hiddenObjects = level;
+    hiddenObjects.replace(hiddenObjects.find(R"(name="Objects")"), 14, R"(name="Objects" visible="0")");
     for (const auto& [damaged, complaint] : std::vector<std::pair<std::string, std::string>>{
              {level.substr(0, 3000), "Level 1 cannot be played: levels/01.tmx: line "},
              {farTileset, "Level 1 cannot be played: levels/01.tmx: its tileset"},
+             {hiddenObjects, "Level 1 cannot be played: levels/01.tmx: layer \"Objects\": it is hidden"},
          }) {
         Host::ReplaceFile(assets / "levels/01.tmx", damaged);
         Testing::Player player({.assets = assets, .isHeadless = true});

@@ -56,6 +56,8 @@ TEST_F(TiledMapTest, ErrorsNameTheFileAndThePlace) {
              {"source", "name", "01.tmx: a map needs exactly one tileset"},
              {"tiles.tsx", "lost.tsx", "levels/lost.tsx"},
              {"tiles.tsx", "torn.tsx", "levels/torn.tsx: line 2"},
+             {"0,8", "0,9",
+              "01.tmx: layer \"Ground\": column 1, row 1 holds tile 8, which levels/tiles.tsx does not have"},
          }) {
         EXPECT_THAT([&] { TiledMap::Parse(damage.AppliedTo(Map), "levels/01.tmx"); }, RaisesWith(damage.complaint));
     }

@@ -126,8 +126,8 @@ std::vector<Pit> FindPits(const IMapManager& map) {
     return pits;
 }
 
-/// Pits with less ground between them than the widest screen's view is wide can be seen together, and so can a row
-/// of them that follow one another so, from left to right.
+/// Rows of pits from left to right, each with less ground before the next than the widest screen's view is wide: pits
+/// that can be seen together, and so hold one sea.
 std::vector<std::vector<Pit>> FindPitsSeenTogether(const IMapManager& map) {
     const float aspect = std::ranges::max(ScreenShapes | std::views::transform([](const ScreenShape& shape) {
                                               return static_cast<float>(shape.width) / static_cast<float>(shape.height);

@@ -58,7 +58,7 @@ std::variant<Options, int> Options::Parse(int argc, const char* const* argv) {
     } catch (const CLI::Success& request) {
         return parser.exit(request);
     } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "brasswick: {}\n", error.what());
+        fmt::print(stderr, "brasswick: {}; brasswick --help lists the options\n", error.what());
         return 2;
     }
     if (options.data.empty()) {

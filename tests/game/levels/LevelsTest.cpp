@@ -7,6 +7,7 @@
 #include "game/world/objects/Platforms.h"
 #include "game/world/objects/Scenery.h"
 #include "game/world/rules/TileType.h"
+#include "game/world/view/Framing.h"
 #include "host/render/Camera.h"
 #include "host/render/FollowCamera.h"
 #include "support/LogWatch.h"
@@ -110,6 +111,39 @@ struct Pit {
     int right;
 };
 
+std::vector<Pit> FindPits(const IMapManager& map) {
+    std::vector<Pit> pits;
+    for (int x = 0; x < map.Width(); ++x) {
+        if (map.GetTile(x, 0)) {
+            continue;
+        }
+        if (!pits.empty() && pits.back().right == x - 1) {
+            pits.back().right = x;
+        } else {
+            pits.push_back({x, x});
+        }
+    }
+    return pits;
+}
+
+/// Rows of pits from left to right, each with less ground before the next than the widest screen's view is wide: pits
+/// that can be seen together, and so hold one sea.
+std::vector<std::vector<Pit>> FindPitsSeenTogether(const IMapManager& map) {
+    const float aspect = std::ranges::max(ScreenShapes | std::views::transform([](const ScreenShape& shape) {
+                                              return static_cast<float>(shape.width) / static_cast<float>(shape.height);
+                                          }));
+    const float viewWidth = Framing::ViewHeight * aspect;
+    std::vector<std::vector<Pit>> rows;
+    for (const Pit& pit : FindPits(map)) {
+        if (!rows.empty() && static_cast<float>(pit.left - rows.back().back().right - 1) < viewWidth) {
+            rows.back().push_back(pit);
+        } else {
+            rows.push_back({pit});
+        }
+    }
+    return rows;
+}
+
 Pit PitBeside(const IMapManager& map, const Brink& brink) {
     Pit pit{brink.x + brink.side, brink.x + brink.side};
     while (pit.left > 0 && !map.GetTile(pit.left - 1, 0)) {
@@ -124,7 +158,8 @@ Pit PitBeside(const IMapManager& map, const Brink& brink) {
 /// A pit whose water lies below the view looks like a gap to jump over, with the backdrop in it. From each brink, with
 /// the hero standing still and the view settled on him at 16:9, the upper half of the pit's top row of water, where its
 /// waves are, must be in the view. It may stay out of view only where one more row would come within a cell of a lower
-/// brink of the pit, of ground over it, or of the lowest place of what moves or turns over it.
+/// brink of the pit, of ground over it, or of the lowest place of what moves or turns over it; or of those of a pit
+/// seen together with it, which holds its water at the same height.
 TEST_P(LevelTest, ShowsTheWaterOfEveryPitFromItsBrinksAsFarAsItCanRise) {
     constexpr float Settling = 1;
     /// Seconds in which the lifts, planks and maces go through their rounds, before he is placed.
@@ -183,6 +218,17 @@ TEST_P(LevelTest, ShowsTheWaterOfEveryPitFromItsBrinksAsFarAsItCanRise) {
         }
         rooms[pit] = std::min(rooms.contains(pit) ? rooms[pit] : room, room);
     }
+    for (const std::vector<Pit>& row : FindPitsSeenTogether(map)) {
+        float room = std::numeric_limits<float>::max();
+        for (const Pit& pit : row) {
+            room = std::min(room, rooms.contains(pit) ? rooms[pit] : room);
+        }
+        for (const Pit& pit : row) {
+            if (rooms.contains(pit)) {
+                rooms[pit] = room;
+            }
+        }
+    }
 
     std::vector<std::string> unseen;
     for (const Brink& brink : brinks) {
@@ -210,10 +256,9 @@ TEST_P(LevelTest, ShowsTheWaterOfEveryPitFromItsBrinksAsFarAsItCanRise) {
     EXPECT_THAT(unseen, testing::IsEmpty());
 }
 
-/// Pits parted by a single column of ground look like tanks side by side unless their water lies level.
-TEST_P(LevelTest, HoldsLevelWaterInPitsSideBySide) {
-    /// Columns of ground between two pits side by side.
-    constexpr int Parting = 1;
+/// Pools at different heights within one view look like tanks side by side, or a flight of steps where they follow
+/// one another. Pits that can be seen together hold their water at one height, as one sea.
+TEST_P(LevelTest, HoldsLevelWaterInPitsSeenTogether) {
     const LevelRig rig(GetParam() - 1);
     const IMapManager& map = rig.View().MapManager();
     std::vector<int> tops(map.Width());
@@ -222,27 +267,17 @@ TEST_P(LevelTest, HoldsLevelWaterInPitsSideBySide) {
         int& top = tops.at(Host::FloorToInt(position.x));
         top = std::max(top, static_cast<int>(std::lround(position.y)) + 1);
     }
-    std::vector<Pit> pits;
-    for (int x = 0; x < map.Width(); ++x) {
-        if (map.GetTile(x, 0)) {
-            continue;
-        }
-        if (!pits.empty() && pits.back().right == x - 1) {
-            pits.back().right = x;
-        } else {
-            pits.push_back({x, x});
-        }
-    }
     const auto topOf = [&tops](const Pit& pit) {
         return *std::max_element(tops.begin() + pit.left, tops.begin() + pit.right + 1);
     };
     std::vector<std::string> uneven;
-    for (std::size_t index = 1; index < pits.size(); ++index) {
-        const Pit& left = pits[index - 1];
-        const Pit& right = pits[index];
-        if (right.left - left.right - 1 <= Parting && topOf(left) != topOf(right)) {
-            uneven.push_back(fmt::format("the pits over x = {} to {} and {} to {}, with their water at {} and {}",
-                                         left.left, left.right, right.left, right.right, topOf(left), topOf(right)));
+    for (const std::vector<Pit>& row : FindPitsSeenTogether(map)) {
+        for (std::size_t index = 1; index < row.size(); ++index) {
+            if (topOf(row[index]) != topOf(row.front())) {
+                uneven.push_back(fmt::format("the pits over x = {} to {} and {} to {}, with their water at {} and {}",
+                                             row.front().left, row.front().right, row[index].left, row[index].right,
+                                             topOf(row.front()), topOf(row[index])));
+            }
         }
     }
     EXPECT_THAT(uneven, testing::IsEmpty());

@@ -34,7 +34,7 @@ TEST(OptionsTest, TheSaveIsNeverUnderTheWorkingFolder) {
     EXPECT_EQ(std::get<Options>(Parse({})).data, std::filesystem::path(home) / ".local/share/brasswick");
 }
 
-TEST(OptionsTest, ABadOptionGetsOneLineThatNamesItAndAFailingCode) {
+TEST(OptionsTest, ABadOptionGetsOneLineThatNamesItAndWhereToLookAndAFailingCode) {
     const std::vector<std::vector<const char*>> cases{
         {"--size", "800"},  {"--size", "800x600x"}, {"--size", "0x0"}, {"--size", "99999999999x600"},
         {"--seed", "many"}, {"--data-dir"},         {"--cheat"},
@@ -46,6 +46,7 @@ TEST(OptionsTest, ABadOptionGetsOneLineThatNamesItAndAFailingCode) {
         ASSERT_TRUE(std::holds_alternative<int>(result)) << words.back();
         EXPECT_NE(std::get<int>(result), 0);
         EXPECT_THAT(complaint, testing::HasSubstr(words.front()));
+        EXPECT_THAT(complaint, testing::HasSubstr("--help"));
         EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
     }
 }

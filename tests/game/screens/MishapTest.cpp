@@ -58,6 +58,32 @@ TEST_F(MishapTest, ARecordDamagedOnDiskIsTakenFromTheGoodCopyAndItIsToldOnScreen
     EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 4);
 }
 
+TEST_F(MishapTest, ARecordDamagedInBothCopiesHasBothTextsKept) {
+    GoToMenu(500);
+    const std::string cut = "UPDATE entries SET value = substr(value, 1, {}) WHERE key = 'store_manager'";
+    Restart([&] {
+        Change(DataFolder() / "save.db", fmt::format(fmt::runtime(cut), 20));
+        Change(DataFolder() / "save.good.db", fmt::format(fmt::runtime(cut), 12));
+    });
+    AwaitNode("Settings");
+    EXPECT_EQ(TakeErrors("\"store_manager\""), 1);
+    EXPECT_EQ(Gold(), 0);
+    Restart([&] {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder() / "save.db").c_str(), &database), SQLITE_OK);
+        std::vector<std::size_t> lengths;
+        sqlite3_exec(
+            database, "SELECT length(value) FROM set_aside WHERE key = 'store_manager'",
+            [](void* found, int, char** values, char**) {
+                static_cast<std::vector<std::size_t>*>(found)->push_back(std::stoul(values[0]));
+                return 0;
+            },
+            &lengths, nullptr);
+        sqlite3_close(database);
+        EXPECT_EQ(lengths, (std::vector<std::size_t>{20, 12}));
+    });
+}
+
 TEST_F(MishapTest, ADamagedSaveSetAsideIsToldOnScreenOnce) {
     GoToMenu(500);
     for (const bool isGoodCopyDamaged : {false, true}) {

@@ -432,8 +432,8 @@ void KeyValueStore::Load() {
             {
                 const Database database = ReadEntries(_file);
                 _fileId = IdOf(_file);
+                ReadKept();
                 if (_shapeFault.empty() && !_entries.empty()) {
-                    ReadKept();
                     // A kill while the good copy took the save's place leaves the save alone.
                     if (!fs::exists(_goodCopy)) {
                         KeepGoodCopy(database.get());

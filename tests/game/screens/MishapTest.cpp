@@ -5,9 +5,12 @@
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+
+#include <cstdio>
 
 namespace App {
 namespace {
@@ -153,6 +156,29 @@ TEST_F(MishapTest, GoldBelowNoneIsReadAsNone) {
     AwaitNode("Settings");
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(HasLine("holds -5 for gold"));
+}
+
+TEST_F(MishapTest, ASaveThatAnotherCopyHasWrittenIsKeptAndItIsToldOnScreen) {
+    GoToMenu(500);
+    const fs::path other = DataFolder().string() + ".other";
+    fs::copy(DataFolder(), other, fs::copy_options::recursive);
+    {
+        // Another copy of the game buys on a copy of the folder, which is then moved into its place.
+        Host::KeyValueStore another(other);
+        another.Set("store_manager", R"({"balances":{"gold":3500}})");
+    }
+    ASSERT_EQ(renameat2(AT_FDCWD, other.c_str(), AT_FDCWD, DataFolder().c_str(), RENAME_EXCHANGE), 0);
+    Inject<Vantrel::IStoreManager>()->AddBalance(GoldId, 1);
+    const std::string told = fmt::format("Your progress is no longer saved in {}, since another copy of the game has "
+                                         "saved there since this one started. Play goes on.",
+                                         Save().File().parent_path().string());
+    Await([&] { return Shows(told, Shared<Host::SceneTree>().Persistent()); }, "the notice");
+    EXPECT_EQ(TakeErrors("was replaced while the game ran"), 1);
+    EXPECT_EQ(TakeErrors("has been written by another copy of the game"), 1);
+    Restart();
+    AwaitNode("Settings");
+    EXPECT_EQ(Gold(), 3500);
+    fs::remove_all(other);
 }
 
 TEST_F(MishapTest, AFolderThatRefusesTheSaveIsToldOnScreenOnceAndPlayGoesOn) {

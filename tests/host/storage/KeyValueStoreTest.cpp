@@ -351,11 +351,14 @@ TEST_F(KeyValueStoreTest, AReadOnlySaveIsPlayedFromAndWrittenOnceThatIsAllowed) 
 TEST_F(KeyValueStoreTest, AnUnwritableSaveInAWritableFolderIsKeptBesideANewOne) {
     KeyValueStore(folder).Set("gold", "7");
     const std::string old = ReadFile(folder / "save.db");
-    // The folder is the player's, and the save another user's.
+    ASSERT_EQ(chmod((folder / "save.db").c_str(), 0444), 0);
+    // Modes mean nothing to the superuser, who plays as another user in a folder of that user's.
+    const uid_t user = geteuid();
     constexpr uid_t Nobody = 65534;
-    ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
-    ASSERT_EQ(chmod((folder / "save.db").c_str(), 0644), 0);
-    ASSERT_EQ(seteuid(Nobody), 0);
+    if (user == 0) {
+        ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(seteuid(Nobody), 0);
+    }
     {
         KeyValueStore store(folder);
         store.Set("stars", "3");
@@ -369,7 +372,7 @@ TEST_F(KeyValueStoreTest, AnUnwritableSaveInAWritableFolderIsKeptBesideANewOne) 
     EXPECT_EQ(store.Get("gold"), "7");
     EXPECT_EQ(store.Get("stars"), "3");
     EXPECT_EQ(ReadFile(folder / "save.db.unwritable-1"), old);
-    ASSERT_EQ(seteuid(0), 0);
+    ASSERT_EQ(seteuid(user), 0);
 }
 
 TEST_F(KeyValueStoreTest, TheGoodCopyIsBroughtUpToASoundSaveThatItDoesNotMatch) {

@@ -16,8 +16,10 @@ namespace Host {
 /// The player's save: strings by key, in save.db in the data folder.
 ///
 /// A damaged file is set aside and the last good copy takes its place, as it does when the save is missing; a
-/// file that refuses the game's writes for what it holds is set aside too, and written anew from memory. While
-/// the disk refuses writes, play goes on from memory and the writes are retried. A save or data folder that is
+/// file that holds more than the game's own tables, or refuses the game's writes for what it holds, is set aside
+/// too, and written anew from memory, as is one that this user cannot write in a folder that it can. A damaged
+/// good copy is set aside as well, and one that lags behind a sound save is brought up to it. While the disk
+/// refuses writes, play goes on from memory and the writes are retried. A save or data folder that is
 /// removed or replaced while the game runs is written again from memory, in the folder that now has the name,
 /// which is then the one locked. The folder's path is held as well for as long as the game runs, stopped or not,
 /// and each commit first makes sure that no other copy of the game has written the save since this one read it.

@@ -8,11 +8,17 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <random>
 #include <utility>
 
 namespace Host {
@@ -35,6 +41,20 @@ struct DatabaseError : Error {
 
     int code;
 };
+
+/// Another copy of the game has written the save since this one read it.
+struct OvertakenError : Error {
+    OvertakenError() : Error("another copy of the game has written it") {}
+};
+
+constexpr std::string_view EntriesTable = "entries(key TEXT PRIMARY KEY, value TEXT)";
+constexpr std::string_view SetAsideTable =
+    "set_aside(key TEXT, value TEXT, reason TEXT, time TEXT DEFAULT CURRENT_TIMESTAMP)";
+/// The copy of the game that wrote the save last.
+constexpr std::string_view StampTable = "stamp(copy TEXT)";
+/// The tables of the game's own save, by name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> OwnTables{
+    {{"entries", EntriesTable}, {"set_aside", SetAsideTable}, {"stamp", StampTable}}};
 
 void Check(sqlite3* database, int code) {
     if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) {
@@ -126,12 +146,12 @@ auto OpenUntouched(const fs::path& file) {
     return Open(AddressOf(file) + query, SQLITE_OPEN_READONLY);
 }
 
-/// Moves a file and its journal to the first free NAME.damaged-N. The journal goes first, since a journal
+/// Moves a file and its journal to the first free NAME.KIND-N. The journal goes first, since a journal
 /// left without its file would be played into the next file of that name.
-fs::path MoveAside(const fs::path& file) {
+fs::path MoveAside(const fs::path& file, std::string_view kind = "damaged") {
     fs::path aside;
     for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(JournalOf(aside)); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+        aside = fmt::format("{}.{}-{}", file.string(), kind, number);
     }
     if (fs::exists(JournalOf(file))) {
         fs::rename(JournalOf(file), JournalOf(aside));
@@ -142,15 +162,96 @@ fs::path MoveAside(const fs::path& file) {
     return aside;
 }
 
+/// Why the file cannot be written, if the system refuses it to this process.
+std::optional<int> WriteRefusal(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    const int error = errno;
+    return error == EACCES || error == EPERM || error == EROFS ? std::optional(error) : std::nullopt;
+}
+
+/// Holds the folder's path for this process, whatever is later done to the folder or to what holds it: a name
+/// among the system's abstract sockets, which no file reaches and which only the process's end gives up, stopped
+/// or not.
+int HoldPath(const fs::path& folder) {
+    std::error_code ignored;
+    const fs::path resolved = fs::weakly_canonical(folder, ignored);
+    const std::string path = (resolved.empty() ? folder : resolved).string();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::string name = "brasswick data " + path;
+    // The name starts after a zero byte, and a path too long for the rest is named by 128 bits of it.
+    if (name.size() + 1 > sizeof(address.sun_path)) {
+        std::uint64_t first = 0xcbf29ce484222325;
+        std::uint64_t second = 0x84222325cbf29ce4;
+        for (const char byte : path) {
+            first = (first ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+            second = (second ^ static_cast<unsigned char>(byte)) * 0x1000193;
+        }
+        name = fmt::format("brasswick data {:016x}{:016x}", first, second);
+    }
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket >= 0 && bind(socket, reinterpret_cast<const sockaddr*>(&address),
+                            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size())) == 0) {
+        return socket;
+    }
+    const int error = errno;
+    if (socket >= 0) {
+        close(socket);
+    }
+    throw Error(error == EADDRINUSE ? fmt::format("Another copy of the game is already using {}", folder.string())
+                                    : fmt::format("Cannot hold the data folder {} for this copy of the game: {}",
+                                                  folder.string(), std::strerror(error)));
+}
+
+std::string NewStamp() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
+/// What the file holds beyond the game's own tables, as a reason to set it aside, or nothing.
+std::string ShapeFault(sqlite3* database) {
+    for (Statement rows(database, "SELECT type, name, sql FROM sqlite_master"); rows.Step();) {
+        const std::string type = rows.Column(0);
+        const std::string name = rows.Column(1);
+        const std::string sql = rows.Column(2);
+        if (type == "index" && name == "sqlite_autoindex_entries_1" && sql.empty()) {
+            continue;
+        }
+        const auto* own = std::ranges::find_if(OwnTables, [&name](const auto& table) { return table.first == name; });
+        if (type != "table" || own == OwnTables.end()) {
+            return fmt::format("it holds the {} {}", type, name);
+        }
+        if (sql != fmt::format("CREATE TABLE {}", own->second)) {
+            return fmt::format("its table {} is not made as the game makes it", name);
+        }
+    }
+    return {};
+}
+
+std::string StampOf(sqlite3* database) {
+    if (!Statement(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'stamp'").Step()) {
+        return {};
+    }
+    Statement stamp(database, "SELECT copy FROM stamp");
+    return stamp.Step() ? stamp.Column(0) : std::string();
+}
+
 } // namespace
 
 KeyValueStore::KeyValueStore(const fs::path& folder)
     : _folder(fs::absolute(folder)),
       _file(_folder / "save.db"),
       _goodCopy(_folder / "save.good.db"),
-      _lock(open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-      _database(nullptr, &sqlite3_close) {
+      _database(nullptr, &sqlite3_close),
+      _stamp(NewStamp()) {
     try {
+        _pathLock = HoldPath(_folder);
+        _lock = open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_lock < 0) {
             throw FileError(_folder.string(), "cannot open the data folder");
         }
@@ -160,7 +261,12 @@ KeyValueStore::KeyValueStore(const fs::path& folder)
         _folderId = IdOf(_lock);
         Load();
     } catch (...) {
-        close(_lock);
+        if (_lock >= 0) {
+            close(_lock);
+        }
+        if (_pathLock >= 0) {
+            close(_pathLock);
+        }
         throw;
     }
 }
@@ -168,15 +274,21 @@ KeyValueStore::KeyValueStore(const fs::path& folder)
 KeyValueStore::~KeyValueStore() {
     _commitsToSkip = 0;
     Commit();
-    if (_database && !_isFailing) {
-        KeepGoodCopy(_database.get());
-        sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    if (!_isFailing) {
+        if (_database) {
+            KeepGoodCopy(_database.get());
+            sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        } else {
+            BringUpGoodCopy();
+        }
     }
     _database.reset();
     close(_lock);
+    close(_pathLock);
 }
 
 std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
+    _unread.erase(key);
     const auto found = _entries.find(key);
     return found == _entries.end() ? std::nullopt : std::optional(found->second);
 }
@@ -184,9 +296,11 @@ std::optional<std::string> KeyValueStore::Get(const std::string& key) const {
 void KeyValueStore::Set(const std::string& key, std::string value) {
     _entries[key] = std::move(value);
     _unsaved.insert(key);
+    _unread.erase(key);
 }
 
 void KeyValueStore::SetAside(const std::string& key, std::string reason, std::optional<std::string> replacement) {
+    _unread.erase(key);
     if (const auto found = _entries.find(key); found != _entries.end()) {
         _unsavedAsides.push_back({key, std::move(found->second), std::move(reason)});
         _damage.isFound = true;
@@ -202,31 +316,81 @@ void KeyValueStore::SetAside(const std::string& key, std::string reason, std::op
 
 std::optional<std::string> KeyValueStore::GetKept(const std::string& key) {
     if (!_kept) {
-        _kept.emplace();
-        try {
-            if (fs::is_regular_file(_goodCopy)) {
-                const Database database = OpenUntouched(_goodCopy);
-                if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Column(0) != "ok") {
-                    throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
-                }
-                for (Statement rows(database.get(), "SELECT key, value FROM entries"); rows.Step();) {
-                    (*_kept)[rows.Column(0)] = rows.Column(1);
-                }
-            }
-        } catch (const std::exception& error) {
-            _kept->clear();
-            Log::Warning(fmt::format("The last good copy of the save, {}, cannot be read: {}", _goodCopy.string(),
-                                     error.what()));
-        }
+        ReadKept();
     }
     const auto found = _kept->find(key);
     return found == _kept->end() ? std::nullopt : std::optional(found->second);
 }
 
+void KeyValueStore::SetAsideKept(const std::string& key, std::string reason) {
+    if (!_kept) {
+        ReadKept();
+    }
+    if (const auto found = _kept->find(key); found != _kept->end()) {
+        _unsavedAsides.push_back({key, std::move(found->second), "as the last good copy holds it: " + reason});
+        _kept->erase(found);
+        _damage.isFound = true;
+    }
+}
+
+void KeyValueStore::ReadKept() {
+    _kept.emplace();
+    std::error_code ignored;
+    if (!fs::is_regular_file(_goodCopy, ignored)) {
+        return;
+    }
+    std::string fault;
+    try {
+        const Database database = OpenUntouched(_goodCopy);
+        try {
+            if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Column(0) != "ok") {
+                fault = "it fails its check";
+            }
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) {
+                throw;
+            }
+            fault = error.what();
+        }
+        // What can still be read of a damaged copy counts, up to where the damage stops the reading.
+        for (Statement rows(database.get(), "SELECT key, value FROM entries"); rows.Step();) {
+            (*_kept)[rows.Column(0)] = rows.Column(1);
+        }
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) {
+            _kept->clear();
+            Log::Warning(fmt::format("The last good copy of the save, {}, cannot be read: {}", _goodCopy.string(),
+                                     error.what()));
+            return;
+        }
+        if (fault.empty()) {
+            fault = error.what();
+        }
+    }
+    if (fault.empty()) {
+        return;
+    }
+    _damage.isFound = true;
+    try {
+        const fs::path aside = MoveAside(_goodCopy);
+        Log::Error(fmt::format("The last good copy of the save, {}, is damaged ({}) and is set aside as {}",
+                               _goodCopy.string(), fault, aside.string()));
+    } catch (const fs::filesystem_error& error) {
+        Log::Error(fmt::format("The last good copy of the save, {}, is damaged ({}) and cannot be set aside: {}",
+                               _goodCopy.string(), fault, error.code().message()));
+    }
+}
+
 void KeyValueStore::Commit() {
+    if (_isOvertaken) {
+        return;
+    }
     try {
         Follow();
         if ((_unsaved.empty() && _unsavedAsides.empty()) || _commitsToSkip-- > 0) {
+            if (!_isFailing && _unread.empty()) {
+                BringUpGoodCopy();
+            }
             return;
         }
         WriteOrSetAside();
@@ -234,6 +398,16 @@ void KeyValueStore::Commit() {
         _unsavedAsides.clear();
         _commitsToSkip = 0;
         _isFailing = false;
+        if (_unread.empty()) {
+            BringUpGoodCopy();
+        }
+    } catch (const OvertakenError&) {
+        _database.reset();
+        _isOvertaken = true;
+        _isFailing = true;
+        Log::Error(fmt::format("The save {} has been written by another copy of the game since this one read it. "
+                               "Nothing more is saved in this run, so that what the other saved is kept.",
+                               _file.string()));
     } catch (const DatabaseError& error) {
         // Closing rolls the transaction back.
         _database.reset();
@@ -255,12 +429,20 @@ void KeyValueStore::Load() {
     fs::remove(DraftOf(_goodCopy), ignored);
     if (fs::exists(_file)) {
         try {
-            const Database database = ReadEntries(_file);
-            _fileId = IdOf(_file);
-            // A kill while the good copy took the save's place leaves the save alone.
-            if (!_entries.empty() && !fs::exists(_goodCopy)) {
-                KeepGoodCopy(database.get());
+            {
+                const Database database = ReadEntries(_file);
+                _fileId = IdOf(_file);
+                ReadKept();
+                if (_shapeFault.empty() && !_entries.empty()) {
+                    // A kill while the good copy took the save's place leaves the save alone.
+                    if (!fs::exists(_goodCopy)) {
+                        KeepGoodCopy(database.get());
+                    } else {
+                        _isGoodCopyBehind = *_kept != _entries;
+                    }
+                }
             }
+            SetAsideUnlessOwnShape();
             return;
         } catch (const DatabaseError& error) {
             if (!error.IsDamage()) {
@@ -305,6 +487,28 @@ void KeyValueStore::Load() {
     RestoreGoodCopy();
     _fileId = IdOf(_file);
     Log::Warning("The last good copy of the save takes its place");
+    SetAsideUnlessOwnShape();
+}
+
+void KeyValueStore::SetAsideUnlessOwnShape() {
+    for (const auto& [key, value] : _entries) {
+        _unread.insert(key);
+    }
+    if (_shapeFault.empty()) {
+        return;
+    }
+    _damage.isFound = true;
+    try {
+        const fs::path aside = MoveAside(_file);
+        _isGoodCopyBehind = true;
+        Log::Error(fmt::format("The save {} is not of the game's own shape ({}) and is set aside as {}. The game goes "
+                               "on from what it read, in a new save.",
+                               _file.string(), _shapeFault, aside.string()));
+        Forget();
+    } catch (const fs::filesystem_error& error) {
+        Log::Error(fmt::format("The save {} is not of the game's own shape ({}) and cannot be set aside: {}",
+                               _file.string(), _shapeFault, error.code().message()));
+    }
 }
 
 KeyValueStore::Database KeyValueStore::ReadEntries(const fs::path& file) {
@@ -325,6 +529,8 @@ KeyValueStore::Database KeyValueStore::ReadEntries(const fs::path& file) {
 
 void KeyValueStore::ReadEntries(const Database& database) {
     _entries.clear();
+    _shapeFault.clear();
+    _stampRead.clear();
     if (Statement check(database.get(), "PRAGMA quick_check"); check.Step() && check.Column(0) != "ok") {
         throw DatabaseError(SQLITE_CORRUPT, "it fails its check");
     }
@@ -335,6 +541,8 @@ void KeyValueStore::ReadEntries(const Database& database) {
     for (Statement rows(database.get(), "SELECT key, value FROM entries"); rows.Step();) {
         _entries[rows.Column(0)] = rows.Column(1);
     }
+    _shapeFault = ShapeFault(database.get());
+    _stampRead = StampOf(database.get());
 }
 
 void KeyValueStore::RestoreGoodCopy() const {
@@ -426,23 +634,56 @@ void KeyValueStore::WriteOrSetAside() {
     Write();
 }
 
+void KeyValueStore::OpenToWrite() {
+    std::error_code ignored;
+    if (fs::exists(_file, ignored) && !fs::is_regular_file(_file, ignored)) {
+        throw DatabaseError(SQLITE_CANTOPEN, "it is not a regular file");
+    }
+    if (const std::optional<int> refusal = fs::exists(_file, ignored) ? WriteRefusal(_file) : std::nullopt) {
+        // In a folder that can be written, a new save takes its place, and nothing is lost.
+        fs::path aside;
+        try {
+            aside = MoveAside(_file, "unwritable");
+        } catch (const fs::filesystem_error&) {
+            throw DatabaseError(SQLITE_READONLY,
+                                fmt::format("the file cannot be written ({}), and the folder lets no other take its "
+                                            "place",
+                                            std::strerror(*refusal)));
+        }
+        Log::Error(fmt::format("The save {} cannot be written ({}). It is kept beside the new save as {}, and the "
+                               "game's progress goes on in the new one.",
+                               _file.string(), std::strerror(*refusal), aside.string()));
+        Forget();
+    }
+    const bool isNew = !fs::exists(_file, ignored);
+    _database = Open(AddressOf(_file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    _fileId = IdOf(_file);
+    if (isNew) {
+        _stampRead.clear();
+    }
+    Statement(_database.get(), "PRAGMA journal_mode=WAL").Step();
+    Statement(_database.get(), "PRAGMA synchronous=NORMAL").Step();
+}
+
 void KeyValueStore::Write() {
     if (!_database) {
-        if (std::error_code ignored; fs::exists(_file, ignored) && !fs::is_regular_file(_file, ignored)) {
-            throw DatabaseError(SQLITE_CANTOPEN, "it is not a regular file");
-        }
-        _database = Open(AddressOf(_file), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        _fileId = IdOf(_file);
-        Statement(_database.get(), "PRAGMA journal_mode=WAL").Step();
-        Statement(_database.get(), "PRAGMA synchronous=NORMAL").Step();
+        OpenToWrite();
     }
     sqlite3* database = _database.get();
-    Statement(database, "BEGIN").Step();
-    Statement(database, "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)").Step();
+    Statement(database, "BEGIN IMMEDIATE").Step();
+    for (const std::string_view table : {EntriesTable, StampTable}) {
+        Statement(database, fmt::format("CREATE TABLE IF NOT EXISTS {}", table).c_str()).Step();
+    }
     if (!_unsavedAsides.empty()) {
-        Statement(database, "CREATE TABLE IF NOT EXISTS set_aside(key TEXT, value TEXT, reason TEXT, "
-                            "time TEXT DEFAULT CURRENT_TIMESTAMP)")
-            .Step();
+        Statement(database, fmt::format("CREATE TABLE IF NOT EXISTS {}", SetAsideTable).c_str()).Step();
+    }
+    // Nothing is written over what another copy of the game has written since this one read the save.
+    if (const std::string stamp = StampOf(database); stamp != _stamp) {
+        if (stamp != _stampRead) {
+            throw OvertakenError();
+        }
+        Statement(database, "DELETE FROM stamp").Step();
+        Statement(database, "INSERT INTO stamp VALUES(?)", {_stamp}).Step();
     }
     for (const Aside& aside : _unsavedAsides) {
         Statement(database, "INSERT INTO set_aside(key, value, reason) VALUES(?, ?, ?)",
@@ -457,6 +698,22 @@ void KeyValueStore::Write() {
         }
     }
     Statement(database, "COMMIT").Step();
+}
+
+void KeyValueStore::BringUpGoodCopy() {
+    if (!std::exchange(_isGoodCopyBehind, false)) {
+        return;
+    }
+    if (_database) {
+        KeepGoodCopy(_database.get());
+        return;
+    }
+    try {
+        const Database database = OpenUntouched(_file);
+        KeepGoodCopy(database.get());
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Cannot keep a copy of the save: {}", error.what()));
+    }
 }
 
 void KeyValueStore::KeepGoodCopy(sqlite3* database) const {

@@ -40,8 +40,14 @@ void JsonDataManager::ReadEntry(const std::string& key, FunctionRef<void(const J
     // One record that a player's editor or a bad disk has spoilt must not cost the others, nor the game, nor
     // what the last good copy still holds of it.
     const std::optional<std::string> kept = store.GetKept(key);
-    const bool isKept = kept && *kept != text && !kept->empty() && !Refusal(*kept, read);
+    const bool isOther = kept && *kept != text && !kept->empty();
+    const std::optional<std::string> keptRefusal = isOther ? Refusal(*kept, read) : std::nullopt;
+    const bool isKept = isOther && !keptRefusal;
     store.SetAside(key, *refusal, isKept ? kept : std::nullopt);
+    if (keptRefusal) {
+        // Either text may be the one that a player can mend.
+        store.SetAsideKept(key, *keptRefusal);
+    }
     Host::Log::Error(
         fmt::format("Cannot read the stored record \"{}\": {}. Its text is kept in the table set_aside "
                     "of {}, and {}.",

@@ -5,9 +5,12 @@
 #include "support/FullDisk.h"
 #include "support/TemporaryFolder.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+
+#include <cstdio>
 
 namespace App {
 namespace {
@@ -56,6 +59,32 @@ TEST_F(MishapTest, ARecordDamagedOnDiskIsTakenFromTheGoodCopyAndItIsToldOnScreen
     });
     AwaitNode("Settings");
     EXPECT_EQ(Inject<ILevelService>()->CurrentLevel(), 4);
+}
+
+TEST_F(MishapTest, ARecordDamagedInBothCopiesHasBothTextsKept) {
+    GoToMenu(500);
+    const std::string cut = "UPDATE entries SET value = substr(value, 1, {}) WHERE key = 'store_manager'";
+    Restart([&] {
+        Change(DataFolder() / "save.db", fmt::format(fmt::runtime(cut), 20));
+        Change(DataFolder() / "save.good.db", fmt::format(fmt::runtime(cut), 12));
+    });
+    AwaitNode("Settings");
+    EXPECT_EQ(TakeErrors("\"store_manager\""), 1);
+    EXPECT_EQ(Gold(), 0);
+    Restart([&] {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder() / "save.db").c_str(), &database), SQLITE_OK);
+        std::vector<std::size_t> lengths;
+        sqlite3_exec(
+            database, "SELECT length(value) FROM set_aside WHERE key = 'store_manager'",
+            [](void* found, int, char** values, char**) {
+                static_cast<std::vector<std::size_t>*>(found)->push_back(std::stoul(values[0]));
+                return 0;
+            },
+            &lengths, nullptr);
+        sqlite3_close(database);
+        EXPECT_EQ(lengths, (std::vector<std::size_t>{20, 12}));
+    });
 }
 
 TEST_F(MishapTest, ADamagedSaveSetAsideIsToldOnScreenOnce) {
@@ -127,6 +156,29 @@ TEST_F(MishapTest, GoldBelowNoneIsReadAsNone) {
     AwaitNode("Settings");
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(HasLine("holds -5 for gold"));
+}
+
+TEST_F(MishapTest, ASaveThatAnotherCopyHasWrittenIsKeptAndItIsToldOnScreen) {
+    GoToMenu(500);
+    const fs::path other = DataFolder().string() + ".other";
+    fs::copy(DataFolder(), other, fs::copy_options::recursive);
+    {
+        // Another copy of the game buys on a copy of the folder, which is then moved into its place.
+        Host::KeyValueStore another(other);
+        another.Set("store_manager", R"({"balances":{"gold":3500}})");
+    }
+    ASSERT_EQ(renameat2(AT_FDCWD, other.c_str(), AT_FDCWD, DataFolder().c_str(), RENAME_EXCHANGE), 0);
+    Inject<Vantrel::IStoreManager>()->AddBalance(GoldId, 1);
+    const std::string told = fmt::format("Your progress is no longer saved in {}, since another copy of the game has "
+                                         "saved there since this one started. Play goes on.",
+                                         Save().File().parent_path().string());
+    Await([&] { return Shows(told, Shared<Host::SceneTree>().Persistent()); }, "the notice");
+    EXPECT_EQ(TakeErrors("was replaced while the game ran"), 1);
+    EXPECT_EQ(TakeErrors("has been written by another copy of the game"), 1);
+    Restart();
+    AwaitNode("Settings");
+    EXPECT_EQ(Gold(), 3500);
+    fs::remove_all(other);
 }
 
 TEST_F(MishapTest, AFolderThatRefusesTheSaveIsToldOnScreenOnceAndPlayGoesOn) {

@@ -8,12 +8,15 @@
 #include "support/TemporaryFolder.h"
 #include "support/Throws.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <tuple>
 
@@ -185,28 +188,39 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeAgainAtOnceIsTriedAgainLater) {
     }
 }
 
-TEST_F(KeyValueStoreTest, ASaveThatRefusesTheGamesWritesIsSetAside) {
-    for (const char* change : {"DROP TABLE entries; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, "
-                               "made TEXT NOT NULL); INSERT INTO entries VALUES('gold', '7', 'then')",
-                               "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+TEST_F(KeyValueStoreTest, ASaveOfAnotherShapeThanTheGamesIsSetAsideAtStart) {
+    for (const char* change :
+         {"DROP TABLE entries; CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT, made TEXT NOT NULL); "
+          "INSERT INTO entries VALUES('gold', '7', 'then'), ('level', '4', 'then')",
+          "CREATE TRIGGER refuse BEFORE INSERT ON entries BEGIN SELECT RAISE(ABORT, 'no'); END",
+          // These drop what is written without a word.
+          "CREATE TRIGGER ignore BEFORE INSERT ON entries BEGIN SELECT RAISE(IGNORE); END",
+          "CREATE TRIGGER forget AFTER INSERT ON entries BEGIN DELETE FROM entries WHERE key = 'level'; END",
+          "ALTER TABLE entries RENAME TO kept; CREATE VIEW entries AS SELECT * FROM kept", "CREATE TABLE other(x)"}) {
         const Testing::TemporaryFolder copy;
-        KeyValueStore(copy.Path()).Set("gold", "7");
+        {
+            KeyValueStore store(copy.Path());
+            store.Set("gold", "7");
+            store.Set("level", "4");
+        }
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open((copy.Path() / "save.db").c_str(), &database), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(database, change, nullptr, nullptr, nullptr), SQLITE_OK) << change;
         sqlite3_close(database);
+        const std::string changed = ReadFile(copy.Path() / "save.db");
         {
             KeyValueStore store(copy.Path());
+            EXPECT_EQ(log.TakeErrors("is not of the game's own shape"), 1) << change;
             EXPECT_EQ(store.Get("gold"), "7");
             store.Set("stars", "3");
             store.Commit();
             EXPECT_FALSE(store.IsFailing()) << change;
-            EXPECT_EQ(log.TakeErrors("refuses the game's writes"), 1) << change;
         }
         const KeyValueStore store(copy.Path());
         EXPECT_EQ(store.Get("gold"), "7") << change;
+        EXPECT_EQ(store.Get("level"), "4") << change;
         EXPECT_EQ(store.Get("stars"), "3") << change;
-        EXPECT_TRUE(exists(copy.Path() / "save.db.damaged-1")) << change;
+        EXPECT_EQ(ReadFile(copy.Path() / "save.db.damaged-1"), changed) << change;
     }
 }
 
@@ -332,6 +346,142 @@ TEST_F(KeyValueStoreTest, AReadOnlySaveIsPlayedFromAndWrittenOnceThatIsAllowed) 
         EXPECT_EQ(store.Get("gold"), "7");
         EXPECT_EQ(store.Get("stars"), "3");
     }
+}
+
+TEST_F(KeyValueStoreTest, AnUnwritableSaveInAWritableFolderIsKeptBesideANewOne) {
+    KeyValueStore(folder).Set("gold", "7");
+    const std::string old = ReadFile(folder / "save.db");
+    ASSERT_EQ(chmod((folder / "save.db").c_str(), 0444), 0);
+    // Modes mean nothing to the superuser, who plays as another user in a folder of that user's.
+    const uid_t user = geteuid();
+    constexpr uid_t Nobody = 65534;
+    if (user == 0) {
+        ASSERT_EQ(chown(folder.c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(seteuid(Nobody), 0);
+    }
+    {
+        KeyValueStore store(folder);
+        store.Set("stars", "3");
+        store.Commit();
+        EXPECT_FALSE(store.IsFailing());
+        EXPECT_EQ(log.TakeErrors(
+                      fmt::format("The save {} cannot be written (Permission denied)", (folder / "save.db").string())),
+                  1);
+    }
+    const KeyValueStore store(folder);
+    EXPECT_EQ(store.Get("gold"), "7");
+    EXPECT_EQ(store.Get("stars"), "3");
+    EXPECT_EQ(ReadFile(folder / "save.db.unwritable-1"), old);
+    ASSERT_EQ(seteuid(user), 0);
+}
+
+TEST_F(KeyValueStoreTest, TheGoodCopyIsBroughtUpToASoundSaveThatItDoesNotMatch) {
+    for (const bool isKilled : {false, true}) {
+        const Testing::TemporaryFolder copy;
+        KeyValueStore(copy.Path()).Set("gold", "5000");
+        const std::string behind = ReadFile(copy.Path() / "save.good.db");
+        KeyValueStore(copy.Path()).Set("gold", "7000");
+        ReplaceFile(copy.Path() / "save.good.db", behind);
+        if (isKilled) {
+            // Killed once the game has read what it holds, before it exits.
+            const pid_t child = fork();
+            if (child == 0) {
+                KeyValueStore store(copy.Path());
+                store.Get("gold");
+                store.Commit();
+                raise(SIGKILL);
+            }
+            waitpid(child, nullptr, 0);
+        } else {
+            KeyValueStore{copy.Path()};
+        }
+        ReplaceFile(copy.Path() / "save.db", std::string(9000, 'x'));
+        EXPECT_EQ(KeyValueStore(copy.Path()).Get("gold"), "7000") << isKilled;
+        EXPECT_EQ(log.TakeErrors("is damaged"), 1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, ADamagedGoodCopyBesideASoundSaveIsSetAsideAndWhatCanBeReadOfItCounts) {
+    {
+        KeyValueStore store(folder);
+        store.Set("gold", "5");
+        // Its own pages, after those of gold.
+        store.Set("tail", std::string(6000, 't'));
+    }
+    const std::string goodCopy = ReadFile(folder / "save.good.db");
+    // The last page of the long entry, which overflows its own.
+    const std::size_t page = goodCopy.rfind(std::string(1000, 't')) / 4096 * 4096;
+    std::string damagedHeader = goodCopy;
+    damagedHeader.replace(100, 20, std::string(20, 'x'));
+    std::string damagedTail = goodCopy;
+    damagedTail.replace(page, 4096, std::string(4096, 'x'));
+    for (const auto& [damaged, kept] :
+         std::vector<std::pair<std::string, std::optional<std::string>>>{{damagedHeader, {}}, {damagedTail, "5"}}) {
+        const Testing::TemporaryFolder copy;
+        std::filesystem::copy(folder, copy.Path());
+        ReplaceFile(copy.Path() / "save.good.db", damaged);
+        {
+            KeyValueStore store(copy.Path());
+            EXPECT_EQ(log.TakeErrors("save.good.db, is damaged"), 1);
+            EXPECT_EQ(store.GetKept("gold"), kept);
+            EXPECT_TRUE(store.FoundDamage().isFound);
+        }
+        EXPECT_EQ(ReadFile(copy.Path() / "save.good.db.damaged-1"), damaged);
+        EXPECT_EQ(KeyValueStore(copy.Path()).GetKept("tail"), std::string(6000, 't'));
+    }
+}
+
+TEST_F(KeyValueStoreTest, APausedCopyKeepsOutASecondWhateverIsDoneToTheFolder) {
+    const std::filesystem::path game = folder / "game";
+    std::filesystem::create_directories(game);
+    const pid_t paused = fork();
+    if (paused == 0) {
+        {
+            KeyValueStore store(game);
+            store.Set("gold", "7");
+            store.Commit();
+            raise(SIGSTOP);
+            store.Set("gold", "8");
+        }
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(paused, &status, WUNTRACED), paused);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    // The folder is replaced by a copy of itself in one rename.
+    std::filesystem::copy(game, folder / "copy", std::filesystem::copy_options::recursive);
+    ASSERT_EQ(renameat2(AT_FDCWD, (folder / "copy").c_str(), AT_FDCWD, game.c_str(), RENAME_EXCHANGE), 0);
+    EXPECT_THAT([&game] { KeyValueStore{game}; }, Testing::RaisesWith("Another copy of the game"));
+    kill(paused, SIGCONT);
+    ASSERT_EQ(waitpid(paused, &status, 0), paused);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(KeyValueStore(game).Get("gold"), "8");
+}
+
+TEST_F(KeyValueStoreTest, NoCopyWritesOverASaveThatAnotherHasWritten) {
+    const std::filesystem::path game = folder / "game";
+    const std::filesystem::path other = folder / "other";
+    std::filesystem::create_directories(game);
+    {
+        KeyValueStore first(game);
+        first.Set("gold", "7");
+        first.Commit();
+        // Another copy plays on a copy of the folder, which is then moved into its place.
+        std::filesystem::copy(game, other, std::filesystem::copy_options::recursive);
+        {
+            KeyValueStore second(other);
+            second.Set("gold", "100");
+        }
+        ASSERT_EQ(renameat2(AT_FDCWD, other.c_str(), AT_FDCWD, game.c_str(), RENAME_EXCHANGE), 0);
+        for (int frame = 0; frame < 300; ++frame) {
+            first.Set("gold", std::to_string(8 + frame));
+            first.Commit();
+        }
+        EXPECT_TRUE(first.IsOvertaken());
+        EXPECT_EQ(log.TakeErrors("was replaced while the game ran"), 1);
+        EXPECT_EQ(log.TakeErrors("has been written by another copy of the game"), 1);
+    }
+    EXPECT_EQ(KeyValueStore(game).Get("gold"), "100");
 }
 
 TEST_F(KeyValueStoreTest, ASecondCopyOfTheGameIsRefused) {

@@ -20,9 +20,13 @@ void SaveNotice::OnFrame(float) {
             .Detach();
     } else if (!_hasToldFailing && store.IsFailing()) {
         _hasToldFailing = true;
-        Show(fmt::format("Your progress cannot be saved in {}. Play goes on, and it is saved once the folder can be "
-                         "written again.",
-                         folder))
+        Show(store.IsOvertaken()
+                 ? fmt::format("Your progress is no longer saved in {}, since another copy of the game has saved "
+                               "there since this one started. Play goes on.",
+                               folder)
+                 : fmt::format("Your progress cannot be saved in {}. Play goes on, and it is saved once the folder "
+                               "can be written again.",
+                               folder))
             .Detach();
     }
 }

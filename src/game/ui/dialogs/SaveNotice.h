@@ -5,8 +5,8 @@
 namespace App {
 
 /// Tells the player once in a run, across the top of the screen, that damage was found in the save and set
-/// aside, and once that the data folder refuses the progress. Play goes on under it, and the save is tried
-/// again all the while.
+/// aside, and once that the data folder refuses the progress or that another copy of the game has saved there.
+/// Play goes on under it, and a refused save is tried again all the while.
 class SaveNotice final : public Component {
 public:
     static constexpr float ShownSeconds = 8;

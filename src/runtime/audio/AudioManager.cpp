@@ -58,7 +58,8 @@ Task<> AudioManager::Initialize() {
 
 void AudioManager::SetMuted(bool isMuted) {
     if (std::exchange(_isMuted, isMuted) != isMuted) {
-        Apply();
+        ApplyMusic();
+        ApplySound();
     }
 }
 
@@ -76,7 +77,10 @@ void AudioManager::PlaySound(AudioId id, float volume) {
 
 std::unique_ptr<IAudioManager> AudioManager::ToManaged(AudioPlayer& player) {
     _managedPlayers.emplace_back(&player);
-    Apply();
+    if (_soundPlayer) {
+        player.SetMuted(_soundPlayer->IsMuted());
+        player.SetVolume(_soundPlayer->Volume());
+    }
     return std::make_unique<ManagedAudioManager>(*this, player);
 }
 
@@ -89,7 +93,8 @@ Task<> AudioManager::Start() {
     _soundPlayer = &persistent.Instantiate(*player, "SoundPlayer").Get<AudioPlayer>();
     _isMuted = false;
     _data = _dataManager->Get(_dataKey, Data{true, true, 1, 1});
-    Apply();
+    ApplyMusic();
+    ApplySound();
 
     std::vector<Task<>> loads;
     for (const auto& [id, info] : _infos) {
@@ -104,32 +109,35 @@ Task<> AudioManager::LoadClip(AudioId id, Task<Clip> load) {
     }
 }
 
-void AudioManager::Change(bool& setting, bool value) {
+void AudioManager::Change(bool& setting, bool value, ApplyChannel apply) {
     if (std::exchange(setting, value) != value) {
-        SaveAndApply();
+        SaveAndApply(apply);
     }
 }
 
-void AudioManager::Change(float& setting, float value) {
+void AudioManager::Change(float& setting, float value, ApplyChannel apply) {
     if (!Host::NearlyEqual(setting, value)) {
         setting = value;
-        SaveAndApply();
+        SaveAndApply(apply);
     }
 }
 
-void AudioManager::SaveAndApply() {
+void AudioManager::SaveAndApply(ApplyChannel apply) {
     if (!_soundPlayer) {
         throw Host::InvalidOperationError("The audio settings have not been loaded yet");
     }
     _dataManager->Set(_dataKey, _data);
-    Apply();
+    (this->*apply)();
 }
 
-void AudioManager::Apply() {
+void AudioManager::ApplyMusic() {
     if (_musicPlayer) {
         _musicPlayer->SetMuted(!_data.isMusicEnabled || _isMuted);
         _musicPlayer->SetVolume(_data.musicVolume);
     }
+}
+
+void AudioManager::ApplySound() {
     std::vector players = _managedPlayers;
     players.insert(players.begin(), _soundPlayer);
     for (const Handle<AudioPlayer>& player : players) {

@@ -23,13 +23,17 @@ public:
     bool IsMuted() const override { return _isMuted; }
     void SetMuted(bool isMuted) override;
     bool IsMusicEnabled() const override { return _data.isMusicEnabled; }
-    void SetMusicEnabled(bool isEnabled) override { Change(_data.isMusicEnabled, isEnabled); }
+    void SetMusicEnabled(bool isEnabled) override {
+        Change(_data.isMusicEnabled, isEnabled, &AudioManager::ApplyMusic);
+    }
     bool IsSoundEnabled() const override { return _data.isSoundEnabled; }
-    void SetSoundEnabled(bool isEnabled) override { Change(_data.isSoundEnabled, isEnabled); }
+    void SetSoundEnabled(bool isEnabled) override {
+        Change(_data.isSoundEnabled, isEnabled, &AudioManager::ApplySound);
+    }
     float MusicVolume() const override { return _data.musicVolume; }
-    void SetMusicVolume(float volume) override { Change(_data.musicVolume, volume); }
+    void SetMusicVolume(float volume) override { Change(_data.musicVolume, volume, &AudioManager::ApplyMusic); }
     float SoundVolume() const override { return _data.soundVolume; }
-    void SetSoundVolume(float volume) override { Change(_data.soundVolume, volume); }
+    void SetSoundVolume(float volume) override { Change(_data.soundVolume, volume, &AudioManager::ApplySound); }
 
     void PlayMusic(std::optional<AudioId> id, float volume = 1) override;
     void PauseMusic() override { ControlMusic(&AudioPlayer::Pause); }
@@ -57,10 +61,14 @@ private:
 
     Task<> Start();
     Task<> LoadClip(AudioId id, Task<Clip> load);
-    void Change(bool& setting, bool value);
-    void Change(float& setting, float value);
-    void SaveAndApply();
-    void Apply();
+    using ApplyChannel = void (AudioManager::*)();
+
+    void Change(bool& setting, bool value, ApplyChannel apply);
+    void Change(float& setting, float value, ApplyChannel apply);
+    /// Saves the settings, and brings the channel of the one that changed in line with them.
+    void SaveAndApply(ApplyChannel apply);
+    void ApplyMusic();
+    void ApplySound();
     void ControlMusic(void (AudioPlayer::*control)());
     void Play(AudioId id, float volume, AudioPlayer& player);
 

@@ -54,7 +54,8 @@ public:
     void ResumeMusic() override {}
     void StopMusic() override {}
     void PlaySound(AudioId, float) override {}
-    std::unique_ptr<IAudioManager> ToManaged(AudioPlayer&) override { return std::make_unique<NullAudioManager>(); }
+    /// This same manager, for as long as it lives.
+    std::unique_ptr<IAudioManager> ToManaged(AudioPlayer&) override;
 
 private:
     bool _isMuted = false;

@@ -38,16 +38,15 @@ void GenericPathFinder::Process(Vector2 source, std::span<const Cell> destinatio
             ++pendingCount;
         }
     }
-    if (pendingCount == 0) {
-        return;
-    }
     _scoreStrategy->Initialize(*this);
 
     Seed();
+    // Without a destination, the nearest seed is still closed.
     while (_queue.Count() > 0) {
         const Cell cell = _queue.Dequeue();
         const Visit& visit = Close(cell);
-        if (visit.isDestination && --pendingCount == 0) {
+        pendingCount -= visit.isDestination ? 1 : 0;
+        if (pendingCount == 0) {
             break;
         }
         Expand(cell, visit);

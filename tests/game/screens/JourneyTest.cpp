@@ -288,6 +288,25 @@ TEST_F(JourneyTest, TheMapWaitsForANetworkAndKeepsLockedLevelsShut) {
     EXPECT_EQ(Scene().Name(), MapSceneName);
 }
 
+TEST_F(JourneyTest, TheMapOpensAtItsStartUpToTheLastWorldAndAtItsEndInIt) {
+    GoToMenu();
+    for (const int current : {29, 30}) {
+        Inject<ILevelService>()->SetCurrentLevel(current);
+        Press("Play");
+        AwaitNode("Level1");
+        RunFrames();
+        const Rect view = Find("Stage")->Get<Host::UiRect>().ScreenBounds();
+        const Rect map = Find("Map")->Get<Host::UiRect>().ScreenBounds();
+        if (current < 30) {
+            EXPECT_NEAR(map.x, view.x, 1);
+        } else {
+            EXPECT_NEAR(map.Max().x, view.Max().x, 1);
+        }
+        Press("Menu");
+        AwaitNode("Settings");
+    }
+}
+
 TEST_F(JourneyTest, TheMapsBonusPaysTwiceAndThenShowsItsWait) {
     // Every level won, so that every row of stars is shown.
     GoToMenu(0, Content::LevelCount);

@@ -87,8 +87,10 @@ TEST_F(ObjectsTest, ABlockThrowsOneCoinABumpAndItsCoinsCanBePickedUpInTheirNextU
     EXPECT_EQ(coins, held + 1);
 }
 
-TEST_F(ObjectsTest, AJumpAgainWhileHisHeadIsStillInTheBlockIsNoSecondBump) {
-    for (const int frames : {1, 2}) {
+TEST_F(ObjectsTest, AJumpAgainBumpsTheBlockOnceHisHeadHasLeftIt) {
+    // A frame after the bump his head is still under the block; from the second on, the block's rise has
+    // taken it off his head, and he meets it anew.
+    for (const auto [frames, bumps] : {std::pair{1, 1}, {2, 2}, {3, 2}, {4, 2}}) {
         LevelRig rig({" b", "", "", " @", Floor}, {{'b', Mystery_Block_124}});
         const auto hits = [&rig] { return rig.All<MysteryBlock>().at(0)->TimeHit(); };
         while (hits() < 2) {
@@ -100,7 +102,7 @@ TEST_F(ObjectsTest, AJumpAgainWhileHisHeadIsStillInTheBlockIsNoSecondBump) {
         rig.RunFrames(frames);
         rig.Hold(Key::UpArrow, 0.05f);
         rig.RunSeconds(1);
-        EXPECT_EQ(hits(), held - 1) << frames;
+        EXPECT_EQ(hits(), held - bumps) << frames;
     }
 }
 

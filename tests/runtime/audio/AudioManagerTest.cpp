@@ -107,6 +107,45 @@ TEST_F(AudioManagerTest, ALockIsSharedWithManagedPlayersWhichFollowTheSoundSetti
     EXPECT_TRUE(player.IsMuted());
 }
 
+TEST_F(AudioManagerTest, AMusicSettingOrANewPlayerLeavesTheSoundPlayersAsTheyAre) {
+    Start();
+    audio.SetSoundVolume(0.5f);
+    audio.SetSoundEnabled(false);
+    auto& soundPlayer = app.Find("SoundPlayer")->Get<AudioPlayer>();
+    const auto newPlayer = [&] {
+        return &Shared<Host::Resources>().Instantiate(AudioPlayer::Path, app.Scene()).Get<AudioPlayer>();
+    };
+    AudioPlayer* managedPlayer = newPlayer();
+    const auto managed = audio.ToManaged(*managedPlayer);
+    // What they play, silenced, while sound is off; turning sound off again would stop it.
+    const Clip clip = std::make_shared<Host::AudioClip>("shot", "");
+    for (AudioPlayer* player : {&soundPlayer, managedPlayer}) {
+        player->PlayMusic(clip, 1);
+    }
+
+    AudioPlayer* later = newPlayer();
+    later->SetVolume(0.9f);
+    const auto laterManaged = audio.ToManaged(*later);
+    audio.SetMusicEnabled(false);
+    audio.SetMusicVolume(0.3f);
+    EXPECT_TRUE(later->IsMuted());
+    EXPECT_EQ(later->Volume(), 0.5f);
+    EXPECT_EQ(Source("MusicPlayer").Loudness(), 0);
+    for (AudioPlayer* player : {&soundPlayer, managedPlayer}) {
+        EXPECT_TRUE(player->GetNode().Get<Host::AudioSource>().IsPlaying()) << player->GetNode().Name();
+    }
+}
+
+TEST_F(AudioManagerTest, TheSilentOneManagesItself) {
+    NullAudioManager silent;
+    const auto managed =
+        silent.ToManaged(Shared<Host::Resources>().Instantiate(AudioPlayer::Path, app.Scene()).Get<AudioPlayer>());
+    managed->SetMuted(true);
+    silent.SetSoundVolume(0.5f);
+    EXPECT_TRUE(silent.IsMuted());
+    EXPECT_EQ(managed->SoundVolume(), 0.5f);
+}
+
 TEST_F(AudioManagerTest, AnUnknownIdAndAMissingClipFail) {
     Start();
     EXPECT_THROW(audio.PlaySound(Id::Unknown), Host::KeyNotFoundError);

@@ -98,6 +98,18 @@ TEST(PathFinders, FindNothingForNoDestinationsAndSearchOnAfterwards) {
     }
 }
 
+TEST(GenericPathFinder, ClosesItsNearestSeedAndStopsWhenItLooksForNothing) {
+    const Matrix matrix(3, 3);
+    GenericPathFinder finder(matrix, 0, std::make_unique<AdjacentPathStrategy>(),
+                             std::make_unique<ZeroScoreStrategy>());
+    finder.Process({1, 1.25f}, {});
+    EXPECT_EQ(finder.GetCost({1, 1}), 0.25f);
+    EXPECT_EQ(finder.Trace({1, 1}), (Points{{1, 1.25f}, {1, 1}}));
+    EXPECT_EQ(finder.GetCost({1, 2}), 0.75f);
+    EXPECT_EQ(finder.Trace({1, 2}), std::nullopt);
+    EXPECT_THROW(finder.GetCost({1, 0}), Host::KeyNotFoundError);
+}
+
 TEST(ThetaStar, GoesStraightAcrossOpenGround) {
     const Matrix matrix(5, 3);
     for (const bool useLazy : {false, true}) {

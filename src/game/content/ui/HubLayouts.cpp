@@ -145,8 +145,8 @@ LevelButton AddLevelButton(Node& map, std::size_t level) {
 void BuildMap(Node& scene) {
     Node& canvas = AddCanvas(scene);
     Node& stage = AddStage(canvas, MapSize);
-    const auto reached = static_cast<std::size_t>(std::max(0, Inject<ILevelService>()->CurrentLevel()));
-    Node& map = AddRect(stage, "Map", Place::At({-StopOf(std::min(reached, Stops.size() - 1)).x, 0}, MapSize));
+    // At its start, where the scene leaves it until the last world is reached.
+    Node& map = AddRect(stage, "Map", Place::At(Anchor::Left, {MapSize.x / 2, 0}, MapSize));
     for (int panel = 0; panel < MapPanelCount; ++panel) {
         // A little too wide, so that no seam opens between two at an odd scale.
         AddImage(map, fmt::format("map/{}", panel),

@@ -57,7 +57,7 @@ void BuildDropBooster(Node& node) {
                           AddSkeleton(node, "objects/booster", Depth::Object));
 }
 
-/// The solid cell, and the sensor along its underside.
+/// The solid cell, and the sensor along its underside last.
 std::vector<Host::Collider*> AddBlockColliders(Node& node) {
     return {
         &MakeSolid(node, Layer::Wall, BodyType::Static, Shape::Box(Rect::Around({}, {1, 1}))),
@@ -94,9 +94,9 @@ void BuildBrokenBlock(Node& node) {
 }
 
 void BuildMysteryBlock(Node& node) {
-    AddBlockColliders(node);
+    const std::vector<Host::Collider*> colliders = AddBlockColliders(node);
     node.Add<MysteryBlock>(MysteryBlock::View{AddPicture(node, {}, Depth::Object - 0.1f), Sprite("objects/mystery-on"),
-                                              Sprite("objects/mystery-off")});
+                                              Sprite("objects/mystery-off"), *colliders.back()});
 }
 
 void BuildFireBall(Node& node) {

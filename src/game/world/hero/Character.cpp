@@ -133,7 +133,6 @@ void Character::OnBegin() {
     _scheduleMood = ToManaged(*_scheduleManager);
     SetInvincible(false);
     _isStunning = false;
-    _crownWasIn.clear();
     _view.renderer.SetCharacterSkin(_characterSkinManager->CurrentSkin());
 }
 
@@ -181,24 +180,27 @@ void Character::AnswerContacts(TriggerEntity& trigger) {
 }
 
 void Character::AnswerBumps(TriggerEntity& crown) {
-    // Letting it out again makes a new meeting of a block that it is still in, which is no bump.
+    // Letting it out makes a new meeting of a block that it is already under, which is no bump.
     crown.OnMeeting<MysteryBlock>([this](MysteryBlock& block) {
-        _crownIn.push_back(&block);
-        if (std::ranges::find(_crownWasIn, &block) == _crownWasIn.end()) {
+        if (std::ranges::find(_blocksOverHead, &block) == _blocksOverHead.end()) {
             CollideMysteryBlock(block);
         }
     });
-    crown.WhileTouching<MysteryBlock>([this](const MysteryBlock& block) { _crownIn.push_back(&block); });
     crown.OnMeeting<BrokenBlock>([this](BrokenBlock& block) { CollideBrokenBlock(block); });
 }
 
 void Character::MoveCrown(bool isOut) {
-    if (_isCrownOut) {
-        _crownWasIn = isOut ? std::vector<const MysteryBlock*>() : std::move(_crownIn);
+    _blocksOverHead.clear();
+    Node& crown = _view.crown.GetNode();
+    if (isOut && !crown.IsActive()) {
+        const Rect reach = crown.Get<Host::Collider>().Bounds();
+        for (const MysteryBlock* block : _entityManager->FindEntities<MysteryBlock>()) {
+            if (block->IsAlive() && block->Underside().Bounds().Overlaps(reach)) {
+                _blocksOverHead.push_back(block);
+            }
+        }
     }
-    _crownIn.clear();
-    _isCrownOut = isOut;
-    _view.crown.GetNode().SetActive(isOut);
+    crown.SetActive(isOut);
 }
 
 void Character::CollideMysteryBlock(MysteryBlock& block) {

@@ -90,12 +90,9 @@ private:
     std::unique_ptr<IScheduleManager> _scheduleMood;
     /// His facing: the last direction that pointed sideways.
     Vector2 _lastDirection{1, 0};
-    /// The mystery blocks that the crown is in during a step.
-    std::vector<const MysteryBlock*> _crownIn;
-    /// Those that it was in as it went in, for its first step out again: a head that stays in a block as he jumps
-    /// again bumps it no more.
-    std::vector<const MysteryBlock*> _crownWasIn;
-    bool _isCrownOut = false;
+    /// Those that the crown is under as it comes out, for that step: a head that has not left a block since it
+    /// bumped it, or that a block has come down on, has no bump in it as he jumps.
+    std::vector<const MysteryBlock*> _blocksOverHead;
     int _jumpCount = 0;
     bool _isGrounded = false;
     bool _isStunning = false;

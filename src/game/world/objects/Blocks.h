@@ -59,9 +59,13 @@ public:
         Host::SpriteRenderer& renderer;
         Host::Sprite spriteOn;
         Host::Sprite spriteOff;
+        /// The sensor that a head meets from below.
+        const Host::Collider& underside;
     };
 
     explicit MysteryBlock(View view) : _view(std::move(view)) {}
+
+    const Host::Collider& Underside() const { return _view.underside; }
 
     /// Before it begins, which is when its contents are drawn.
     void SetStar(bool isStar) { _isStar = isStar; }

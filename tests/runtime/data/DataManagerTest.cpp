@@ -78,6 +78,13 @@ TEST_F(DataManagerTest, UnreadableTextIsSetAsideAndNamedOnce) {
     }
 }
 
+TEST_F(DataManagerTest, TheErrorLineQuotesBytesThatAreNotUtf8Escaped) {
+    store.Set("my_shed", "{\"owner\":\"caf\xe9\"}");
+    EXPECT_EQ(data.Get("shed", shed), shed);
+    EXPECT_EQ(harness.TakeErrors(R"(last read: '"caf\xE9)"), 1);
+    EXPECT_FALSE(harness.HasLine("\xe9"));
+}
+
 TEST_F(DataManagerTest, ALargeRecordReadsBackEqualAfterARestart) {
     const auto ownedBy = [](std::size_t length) { return Shed{.owner = std::string(length, 'x')}; };
     const std::size_t bare = RecordJson::Write(ownedBy(0)).dump().size();

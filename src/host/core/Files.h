@@ -21,9 +21,9 @@ enum class FileUse { Read, Write, Append };
 using FilePointer = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 /// Opens a file as `std::fopen` does, reading it, writing it anew or appending to it, and makes it when it is written
-/// and missing. Anything in its place that is not a regular file, a named pipe, a device or a folder, is refused at
-/// once with a `FileError` that names it: opened as a file, a pipe keeps the game waiting for a partner for good.
-/// Null, with `errno` set, where the file cannot be opened.
+/// and missing. Anything else in its place, such as a named pipe, a device or a folder, is refused at once with a
+/// `FileError` that names it: opened as a file, a pipe keeps the game waiting for a partner for good. Null, with
+/// `errno` set, where the file cannot be opened.
 FilePointer OpenFile(const std::filesystem::path& path, FileUse use);
 
 /// Raises a `FileError`.

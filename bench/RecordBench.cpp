@@ -32,5 +32,21 @@ void RecordRead(benchmark::State& state) {
 }
 BENCHMARK(RecordRead)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
+/// Writes the text of a record whose stars name that many levels.
+void RecordWrite(benchmark::State& state) {
+    Progress progress{.currentLevel = 3};
+    std::vector<OrderedMap<int, int>::Entry> stars;
+    for (int level = 0; level < state.range(0); ++level) {
+        stars.emplace_back(level, 3);
+    }
+    progress.stars = OrderedMap<int, int>(std::move(stars));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RecordJson::Write(progress).dump());
+    }
+    state.counters["per_key"] = {static_cast<double>(state.range(0)),
+                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
+}
+BENCHMARK(RecordWrite)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Vantrel

@@ -5,6 +5,7 @@
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
 #include "host/core/Log.h"
+#include "host/core/detail/FileStream.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -67,13 +68,14 @@ Task<std::shared_ptr<AudioClip>> AudioClip::LoadAsync(std::string path) {
         co_return nullptr;
     }
     const auto file = Shared<Paths>().assets / "audio" / (path.substr(Prefix.size()) + ".ogg");
-    if (!is_regular_file(file)) {
+    if (!exists(file)) {
         co_return nullptr;
     }
     auto clip = std::make_shared<AudioClip>(path, file);
     if (Shared<AudioDevice>().IsOpen()) {
         // Reading the headers is enough to know that the file plays; decoding waits for the first play.
-        const std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream(Mix_LoadMUS(file.c_str()), &Mix_FreeMusic);
+        const std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream(Mix_LoadMUS_RW(OpenFileStream(file), 1),
+                                                                      &Mix_FreeMusic);
         if (!stream) {
             throw FileError(file.string(), SDL_GetError());
         }
@@ -85,12 +87,13 @@ AudioClip::AudioClip(std::string path, std::filesystem::path file) : _path(std::
 
 Mix_Chunk* AudioClip::Decoded() {
     if (!_decoded && !_isUndecodable && Shared<AudioDevice>().IsOpen()) {
-        Mix_Chunk* chunk = Mix_LoadWAV(_file.c_str());
+        // Said at the first play, whether the file does not open or does not decode; the plays after it are silent.
+        _isUndecodable = true;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(OpenFileStream(_file), 1);
         if (!chunk) {
-            // Said at the first play; the plays after it are silent.
-            _isUndecodable = true;
             throw FileError(_file.string(), SDL_GetError());
         }
+        _isUndecodable = false;
         _decoded.reset(chunk, &Mix_FreeChunk);
     }
     return _decoded.get();

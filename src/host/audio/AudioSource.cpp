@@ -3,6 +3,7 @@
 #include "host/core/Context.h"
 #include "host/core/Errors.h"
 #include "host/core/Math.h"
+#include "host/core/detail/FileStream.h"
 
 #include <SDL_mixer.h>
 
@@ -49,7 +50,7 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::Play(const AudioClip& clip) {
     _stream.reset();
     if (Shared<AudioDevice>().IsOpen()) {
-        Mix_Music* music = Mix_LoadMUS(clip.File().c_str());
+        Mix_Music* music = Mix_LoadMUS_RW(OpenFileStream(clip.File()), 1);
         if (!music) {
             throw FileError(clip.File().string(), SDL_GetError());
         }

@@ -33,8 +33,11 @@ void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
 void Uncaught(const std::exception_ptr& error);
-/// The beginning of a text that may be long, for a line of the log: at most `most` bytes of it, cut where a
-/// character begins, and, when that is not the whole, how long the whole is.
+/// The text with each byte that is not part of valid UTF-8 written as \xFF, so that what a file holds reaches the
+/// terminal and the log as text. Every line logged or echoed is written so.
+std::string Escaped(std::string_view text);
+/// The beginning of a text that may be long, for a line of the log: at most `most` bytes of it, escaped, cut where
+/// a character begins, and, when that is not the whole, how long the whole is.
 std::string Excerpt(std::string_view text, std::size_t most);
 /// Writes the line on standard error. A stream that refuses it, as a full disk does, ends nothing: the first
 /// refusal is logged as a warning, and the lines that follow are tried again.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "host/core/Files.h"
+
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace Host {
@@ -13,14 +14,15 @@ class LogFile {
 public:
     static constexpr std::uintmax_t MostBytes = 1 << 20;
 
+    /// Raises a `FileError` for anything in the file's place that is not a regular file.
     explicit LogFile(std::filesystem::path path);
 
     void Append(std::string_view line);
-    void Flush() { _stream.flush(); }
+    void Flush();
 
 private:
     std::filesystem::path _path;
-    std::ofstream _stream;
+    FilePointer _file;
     std::uintmax_t _size = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "host/render/Text.h"
 
 #include "host/core/Context.h"
+#include "host/core/detail/FileStream.h"
 #include "host/render/detail/Sdl.h"
 
 #include <SDL_ttf.h>
@@ -113,7 +114,7 @@ struct Font::Faces {
     using Face = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
     static Face Open() {
-        Face face(TTF_OpenFont(BRASSWICK_FONT, MeasuringSize), &TTF_CloseFont);
+        Face face(TTF_OpenFontRW(OpenFileStream(BRASSWICK_FONT), 1, MeasuringSize), &TTF_CloseFont);
         if (!face) {
             throw FileError(BRASSWICK_FONT, SDL_GetError());
         }

@@ -20,22 +20,31 @@ namespace {
 using Json = nlohmann::ordered_json;
 using std::filesystem::path;
 
-/// A log file that does not exist until there is something to say, and has each record at once.
+/// A log file that does not exist until there is something to say, and has each record at once. Something other than
+/// a file in its place is said once, and its records are lost as on a disk that refuses them.
 class Journal {
 public:
     explicit Journal(path file) : _path(std::move(file)) {}
 
     void Append(std::string_view record) {
-        if (!_file) {
-            _file.emplace(_path);
+        if (!_file && !_isRefused) {
+            try {
+                _file.emplace(_path);
+            } catch (const FileError& error) {
+                _isRefused = true;
+                Log::Error(error.what());
+            }
         }
-        _file->Append(record);
-        _file->Flush();
+        if (_file) {
+            _file->Append(record);
+            _file->Flush();
+        }
     }
 
 private:
     path _path;
     std::optional<LogFile> _file;
+    bool _isRefused = false;
 };
 
 class LocalAnalytics final : public AnalyticsSdk {

@@ -13,10 +13,6 @@ namespace {
 
 /// Why the text cannot be read, or nothing once `read` has taken it.
 std::optional<std::string> Refusal(const std::string& text, FunctionRef<void(const Json&)> read) {
-    if (text.size() > JsonDataManager::MostRecordBytes) {
-        return fmt::format("it holds {} bytes, more than the game ever writes in a record ({})", text.size(),
-                           JsonDataManager::MostRecordBytes);
-    }
     try {
         read(RecordJson::Parse(text));
         return std::nullopt;

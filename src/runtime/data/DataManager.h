@@ -36,11 +36,6 @@ public:
 /// Stores compact JSON text in the host's key-value store.
 class JsonDataManager final : public IDataManager {
 public:
-    /// The longest record text that is read; a longer one is set aside. A record holds at most an entry for each
-    /// level, skin, gun, booster or item, and "level_service" with three stars in all 40 levels is 299 bytes: this
-    /// leaves room for two hundred times as much, and is read in well under a millisecond.
-    static constexpr std::size_t MostRecordBytes = 64 * 1024;
-
     Task<> Initialize() override { return Host::CompletedTask(); }
     void ReadEntry(const std::string& key, FunctionRef<void(const RecordJson::Json&)> read) const override;
     void WriteEntry(const std::string& key, const RecordJson::Json& json) override;

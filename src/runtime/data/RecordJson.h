@@ -91,9 +91,13 @@ Json Write(T value) {
         }
         return json;
     } else if constexpr (IsA<T, OrderedMap>) {
+        // The map's keys differ, and so do their texts, so each member goes straight to the end: setting it as the
+        // library does looks its name up among all the earlier ones, and a map of n keys took n² steps.
         Json json = Json::object();
+        auto& members = json.get_ref<Json::object_t&>();
+        members.reserve(value.size());
         for (const auto& [key, item] : value) {
-            json[WriteKey(key)] = Write(item);
+            members.emplace_back(WriteKey(key), Write(item));
         }
         return json;
     } else {

@@ -5,6 +5,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -67,6 +68,13 @@ TEST(RunGame, SaysWhyAStartIsRefusedOnTheTerminalAndInAMessageWindowWhereThereIs
     fs::create_directories(data);
     fs::create_directories(brokenAssets);
     std::ofstream(brokenAssets / "settings.json") << R"({"reachability": )";
+    // Each of which would keep the game waiting for a partner for good, opened as a file.
+    const fs::path pipedData = folder.Path() / "piped-data";
+    const fs::path pipedAssets = folder.Path() / "piped-assets";
+    fs::create_directories(pipedData);
+    fs::create_directories(pipedAssets);
+    ASSERT_EQ(mkfifo((pipedData / "brasswick.log").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((pipedAssets / "settings.json").c_str(), 0600), 0);
     const std::vector<Refusal> refusals{
         {"a second copy",
          [&](const Options& options, const MessageWindow& window) {
@@ -80,6 +88,18 @@ TEST(RunGame, SaysWhyAStartIsRefusedOnTheTerminalAndInAMessageWindowWhereThereIs
              return RunGame(options, {}, window);
          },
          "settings.json", true},
+        {"a pipe for the log",
+         [&](Options options, const MessageWindow& window) {
+             options.data = pipedData;
+             return RunGame(options, {}, window);
+         },
+         "brasswick.log: this is a named pipe, where a file should be", true},
+        {"a pipe for the settings",
+         [&](Options options, const MessageWindow& window) {
+             options.assets = pipedAssets;
+             return RunGame(options, {}, window);
+         },
+         "settings.json: this is a named pipe, where a file should be", true},
         {"no display",
          [&](const Options& options, const MessageWindow& window) {
              // A driver that does not exist, so that no window can open here whatever the machine has.

@@ -5,8 +5,10 @@
 #include "host/core/Errors.h"
 #include "host/core/Files.h"
 #include "support/TemporaryFolder.h"
+#include "support/Throws.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -20,16 +22,19 @@ TEST(AudioClipTest, ABrokenSoundFailsAsItLoadsAndAGoodOneIsDecodedWhenItPlays) {
     copy_file(Options::FindAssets() / "settings.json", folder.Path() / "settings.json");
     copy_file(Options::FindAssets() / "audio" / "48.jump.ogg", folder.Path() / "audio" / "Jump.ogg");
     ReplaceFile(folder.Path() / "audio" / "Broken.ogg", "OggS, and then nothing that plays");
+    ASSERT_EQ(mkfifo((folder.Path() / "audio" / "Pipe.ogg").c_str(), 0600), 0);
     Pilot pilot({}, {.assets = folder.Path(), .isHeadless = true});
     Shared<AudioDevice>().Open();
     ASSERT_TRUE(Shared<AudioDevice>().IsOpen());
 
     const Task<std::shared_ptr<AudioClip>> good = AudioClip::LoadAsync("Audio/Jump");
     const Task<std::shared_ptr<AudioClip>> broken = AudioClip::LoadAsync("Audio/Broken");
+    const Task<std::shared_ptr<AudioClip>> pipe = AudioClip::LoadAsync("Audio/Pipe");
     pilot.RunFrames();
-    ASSERT_TRUE(good.IsDone() && broken.IsDone());
+    ASSERT_TRUE(good.IsDone() && broken.IsDone() && pipe.IsDone());
     EXPECT_NE(good.Result()->Decoded(), nullptr);
     EXPECT_THROW(broken.Result(), FileError);
+    EXPECT_THAT([&] { pipe.Result(); }, Testing::RaisesWith("Pipe.ogg: this is a named pipe"));
 }
 
 TEST(AudioClipTest, ASoundThatNoLongerDecodesSaysSoAtItsFirstPlayOnly) {

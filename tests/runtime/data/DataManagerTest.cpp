@@ -78,14 +78,23 @@ TEST_F(DataManagerTest, UnreadableTextIsSetAsideAndNamedOnce) {
     }
 }
 
-TEST_F(DataManagerTest, ARecordLargerThanTheGameWritesIsSetAside) {
-    const auto ownedBy = [](std::size_t length) { return Shed{.owner = std::string(length, 'x')}; };
-    const std::size_t within = JsonDataManager::MostRecordBytes - RecordJson::Write(ownedBy(0)).dump().size();
-    data.Set("shed", ownedBy(within));
-    EXPECT_EQ(data.Get("shed", shed), ownedBy(within));
-    data.Set("shed", ownedBy(within + 1));
+TEST_F(DataManagerTest, TheErrorLineQuotesBytesThatAreNotUtf8Escaped) {
+    store.Set("my_shed", "{\"owner\":\"caf\xe9\"}");
     EXPECT_EQ(data.Get("shed", shed), shed);
-    EXPECT_EQ(harness.TakeErrors("more than the game ever writes in a record"), 1);
+    EXPECT_EQ(harness.TakeErrors(R"(last read: '"caf\xE9)"), 1);
+    EXPECT_FALSE(harness.HasLine("\xe9"));
+}
+
+TEST_F(DataManagerTest, ALargeRecordReadsBackEqualAfterARestart) {
+    const auto ownedBy = [](std::size_t length) { return Shed{.owner = std::string(length, 'x')}; };
+    const std::size_t bare = RecordJson::Write(ownedBy(0)).dump().size();
+    for (const std::size_t bytes : {std::size_t{65'536}, std::size_t{65'552}, std::size_t{1} << 20}) {
+        const Shed written = ownedBy(bytes - bare);
+        data.Set("shed", written);
+        harness.Restart();
+        EXPECT_EQ(Shared<Host::KeyValueStore>().Get("my_shed").value_or("").size(), bytes);
+        EXPECT_EQ(data.Get("shed", shed), written) << bytes;
+    }
 }
 
 TEST_F(DataManagerTest, ARecordThatCannotBeReadIsTakenFromTheGoodCopyWhereItIsSoundThere) {

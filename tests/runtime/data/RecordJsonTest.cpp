@@ -53,6 +53,20 @@ TEST(RecordJson, AnObjectOfManyMembersIsRead) {
     EXPECT_EQ(json.back(), Members - 1);
 }
 
+TEST(RecordJson, AMapOfManyKeysIsWrittenWhole) {
+    // Setting each key as the library does looks it up among those before it: 125,000 million comparisons.
+    constexpr int Keys = 500'000;
+    std::vector<OrderedMap<int, int>::Entry> entries;
+    for (int key = 0; key < Keys; ++key) {
+        entries.emplace_back(key, -key);
+    }
+    const RecordJson::Json json = RecordJson::Write(OrderedMap<int, int>(std::move(entries)));
+    ASSERT_EQ(json.size(), Keys);
+    EXPECT_EQ(json.begin().key(), "0");
+    EXPECT_EQ(json.back(), 1 - Keys);
+    EXPECT_EQ(json.dump().substr(0, 16), R"({"0":0,"1":-1,"2)");
+}
+
 TEST(RecordJson, ANameThatComesAgainKeepsItsPlaceAndTakesTheLaterValue) {
     // Few names are looked for one by one, and many by their hash.
     for (const int names : {3, 20}) {

@@ -6,6 +6,7 @@
 #include "support/ReadOnlyFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Vantrel {
 namespace {
@@ -78,6 +79,15 @@ TEST_F(SuiteRemoteConfigTest, ADamagedFileIsReportedAndLeavesTheDefaults) {
     EXPECT_EQ(LivesInANewRun(), 3);
     EXPECT_EQ(TakeErrors("remote-config.fetched.json"), 1);
     EXPECT_EQ(LivesInANewRun(), 7);
+}
+
+TEST_F(SuiteRemoteConfigTest, APipeInPlaceOfEitherFileIsRefusedAtOnceByName) {
+    for (const char* file : {"remote-config.json", "remote-config.fetched.json"}) {
+        ASSERT_EQ(mkfifo((DataFolder() / file).c_str(), 0600), 0);
+        EXPECT_EQ(LivesInANewRun(), 3) << file;
+        EXPECT_EQ(TakeErrors(std::string(file) + ": this is a named pipe, where a file should be"), 1) << file;
+        std::filesystem::remove(DataFolder() / file);
+    }
 }
 
 } // namespace

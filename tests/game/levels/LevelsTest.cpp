@@ -1,14 +1,14 @@
 #include "game/common/Constant.h"
 #include "game/common/Lookup.h"
 #include "game/content/world/World.h"
-#include "game/levels/Route.h"
-#include "game/levels/Sight.h"
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Platforms.h"
 #include "game/world/objects/Scenery.h"
 #include "game/world/rules/TileType.h"
 #include "host/render/Camera.h"
 #include "host/render/FollowCamera.h"
+#include "levels/Route.h"
+#include "levels/Sight.h"
 #include "support/LogWatch.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
-#include "game/support/LevelRig.h"
 #include "host/tilemap/TiledMap.h"
+#include "levels/LevelRig.h"
 #include "support/LogWatch.h"
 
 #include <fmt/ranges.h>

@@ -1,7 +1,7 @@
 #include "Allocations.h"
-#include "game/support/LevelRig.h"
 #include "host/physics/Body.h"
 #include "host/physics/detail/World.h"
+#include "levels/LevelRig.h"
 
 namespace App {
 namespace {

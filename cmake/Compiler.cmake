@@ -8,9 +8,10 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
+# A launcher given when the tree is configured, or an empty one, takes the place of ccache.
 find_program(CCACHE ccache)
-if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+if(CCACHE AND NOT DEFINED CACHE{CMAKE_CXX_COMPILER_LAUNCHER})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} CACHE STRING "The program that runs the compiler")
 endif()
 
 # Without contraction, a run with a fixed clock and seed repeats exactly in every build.
@@ -33,6 +34,13 @@ endif()
 # libstdc++ 12 calls its own deprecated get_temporary_buffer from stable_sort; this header alone is let off.
 add_compile_options(-include ${CMAKE_CURRENT_LIST_DIR}/QuietStableSort.h)
 add_link_options(LINKER:--as-needed)
+
+# The optimised builds, which a player runs and an install takes, are hardened as a distribution's packages are:
+# checked buffer calls, guarded stacks, a program that loads at a random address, and relocations that are read-only
+# once it has started.
+set(optimised "$<CONFIG:Release,RelWithDebInfo,MinSizeRel>")
+add_compile_options("$<${optimised}:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=3;-fstack-protector-strong;-fPIE>")
+add_link_options("$<${optimised}:-pie;LINKER:-z,relro,-z,now>")
 
 if(BRASSWICK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

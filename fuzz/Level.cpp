@@ -1,7 +1,7 @@
 #include "Target.h"
 #include "game/content/world/World.h"
-#include "game/support/LevelRig.h"
 #include "host/scene/Resources.h"
+#include "levels/LevelRig.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include "Measures.h"
 #include "game/app/Game.h"
 #include "game/content/world/World.h"
-#include "game/levels/Route.h"
 #include "game/ui/scenes/Navigation.h"
 #include "host/render/Camera.h"
 #include "host/render/Display.h"
 #include "host/scene/Resources.h"
 #include "host/scene/SceneTree.h"
+#include "levels/Route.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>

@@ -1,9 +1,9 @@
 #include "routes/Compass.h"
 
-#include "game/levels/Route.h"
 #include "game/world/objects/Blocks.h"
 #include "game/world/objects/Pickups.h"
 #include "game/world/objects/Platforms.h"
+#include "levels/Route.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/levels/Route.h"
+#include "levels/Route.h"
 
 #include <random>
 

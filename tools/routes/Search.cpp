@@ -1,6 +1,6 @@
 #include "routes/Search.h"
 
-#include "game/levels/Slack.h"
+#include "levels/Slack.h"
 #include "routes/Forked.h"
 
 namespace Routes {

@@ -1,6 +1,6 @@
 #include "game/content/world/World.h"
-#include "game/levels/Slack.h"
 #include "host/core/Errors.h"
+#include "levels/Slack.h"
 #include "routes/Search.h"
 
 #include <CLI/CLI.hpp>

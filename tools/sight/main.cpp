@@ -4,7 +4,7 @@
 // any frame does; CI runs it so over every level on the release build, where all forty take about a minute of one
 // core.
 #include "game/content/world/World.h"
-#include "game/levels/Sight.h"
+#include "levels/Sight.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>

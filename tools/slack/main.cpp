@@ -2,7 +2,7 @@
 // --check it fails when a level wins fewer than it must; CI runs it so, on the release build, where twenty replays
 // of all forty levels take a minute of one core rather than the better part of an hour under the sanitizers.
 #include "game/content/world/World.h"
-#include "game/levels/Slack.h"
+#include "levels/Slack.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>

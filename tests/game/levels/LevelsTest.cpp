@@ -1,8 +1,6 @@
 #include "game/common/Constant.h"
 #include "game/common/Lookup.h"
 #include "game/content/world/World.h"
-#include "game/levels/Route.h"
-#include "game/levels/Sight.h"
 #include "game/world/objects/Hazards.h"
 #include "game/world/objects/Platforms.h"
 #include "game/world/objects/Scenery.h"
@@ -10,6 +8,8 @@
 #include "game/world/view/Framing.h"
 #include "host/render/Camera.h"
 #include "host/render/FollowCamera.h"
+#include "levels/Route.h"
+#include "levels/Sight.h"
 #include "support/LogWatch.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,5 @@
 #include "game/content/ui/Layouts.h"
 #include "game/content/world/World.h"
-#include "game/levels/Route.h"
 #include "game/screens/Player.h"
 #include "game/ui/level/ResultDialogs.h"
 #include "game/ui/level/ReviveDialog.h"
@@ -11,6 +10,7 @@
 #include "host/device/Device.h"
 #include "host/scene/Resources.h"
 #include "host/sdk/SampleAdSdk.h"
+#include "levels/Route.h"
 
 namespace App {
 namespace {

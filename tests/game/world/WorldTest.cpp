@@ -1,9 +1,9 @@
-#include "game/support/LevelRig.h"
 #include "game/world/enemies/ZombieBullet.h"
 #include "game/world/hero/Bullets.h"
 #include "game/world/objects/Blocks.h"
 #include "game/world/objects/Pickups.h"
 #include "game/world/objects/Platforms.h"
+#include "levels/LevelRig.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

@@ -25,6 +25,7 @@ private:
 /// The stars that fly from whoever is hit.
 class BloodAnimation final : public Entity {
 public:
+    /// Seconds from the hit until the stars go back to their pool.
     static constexpr float Dur = 2;
 
     explicit BloodAnimation(Host::ParticleSystem& particle) : _particle(particle) {}
@@ -57,6 +58,7 @@ Host::Tween FloatPoints(Host::TextRenderer& label, int point, Vector3 target, fl
 /// The points for a kill.
 class KillEffect final : public Entity {
 public:
+    /// Seconds that the points take to hop, fade and go.
     static constexpr float DUR_EFFECT_KILLED = 1.6f;
 
     explicit KillEffect(Host::TextRenderer& pointTxt) : _pointTxt(pointTxt) {}

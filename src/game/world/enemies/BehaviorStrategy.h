@@ -91,6 +91,7 @@ private:
 /// Rises out of a well, sinks at once, and waits below.
 class UpAndDownStrategy final : public IBehaviorStrategy {
 public:
+    /// Seconds that it waits below before it rises again.
     static constexpr float TimeDelayMove = 2.6f;
 
     explicit UpAndDownStrategy(IScheduleManager& scheduleManager) : _schedule(ToManaged(scheduleManager)) {}
@@ -108,6 +109,7 @@ class FlyOneWayStrategy final : public IBehaviorStrategy {
 public:
     enum class Direction { Left, Right };
 
+    /// Cells, across, between it and the hero at which it sets off.
     static constexpr float AwakeDistance = 15;
 
     FlyOneWayStrategy(ICharacterManager& characterManager, Direction direction)
@@ -127,6 +129,7 @@ class FlyTwoWayStrategy final : public IBehaviorStrategy {
 public:
     enum class Direction { Vertical, Horizontal };
 
+    /// Cells below its start at which an upright one turns back up.
     static constexpr float MaxDistance = 4;
 
     explicit FlyTwoWayStrategy(Direction direction) : _direction(direction) {}
@@ -141,6 +144,7 @@ private:
 /// Stops now and then, and charges after `delayMoveFast` seconds.
 class MoveFastForwardStrategy final : public IBehaviorStrategy {
 public:
+    /// Seconds from one stop to the next; one that falls due during a charge waits for its end.
     static constexpr float MoveRate = 3;
 
     MoveFastForwardStrategy(const IMapManager& mapManager, float delayMoveFast)

@@ -11,7 +11,9 @@ using enum EnemyState;
 
 /// How far below or to the left of the map an enemy is taken out.
 constexpr float OutOfMap = -5;
+/// Cells from the middle of the view within which an attack is heard.
 constexpr float Earshot = 15;
+/// Cells a second: the speed of a shot as it leaves the muzzle.
 constexpr float BulletPower = 7;
 
 } // namespace

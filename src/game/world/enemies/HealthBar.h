@@ -7,6 +7,7 @@ namespace App {
 /// A bar over an enemy. It stays hidden until `TakeDamage` brings it out.
 class HealthBar final : public Component {
 public:
+    /// Seconds that the points over the bar take to hop and fade.
     static constexpr float DUR_EFFECT_KILLED = 1.3f;
 
     HealthBar(Host::SpriteRenderer& healthRenderer, Host::TextRenderer& pointTxt)

@@ -14,13 +14,14 @@ class MysteryBlock;
 /// The hero.
 class Character final : public ICharacter {
 public:
+    /// Jumps between landings.
     static constexpr int MaxJump = 2;
     /// Cells a second.
     static constexpr float MoveSpeed = 6.1f;
     /// Cells a second upwards: a tapped jump is three cells high.
     static constexpr float JumpPower = 15.8f;
-    /// Cells that his feet drop below the map's bottom before he counts as fallen out: his height of 1.5
-    /// and half a cell more, so that all of him has left the map.
+    /// Cells that his feet may drop below the map's bottom before he counts as fallen out of it: a margin under
+    /// the map, not his height.
     static constexpr float CharHeight = 2;
 
     struct View {

@@ -1,5 +1,5 @@
-#include "game/support/LevelRig.h"
 #include "game/world/enemies/ZombieBullet.h"
+#include "levels/LevelRig.h"
 #include "support/LogWatch.h"
 
 #include <gmock/gmock.h>

@@ -1,4 +1,4 @@
-#include "game/levels/Route.h"
+#include "levels/Route.h"
 
 #include "host/core/Errors.h"
 #include "host/core/Files.h"

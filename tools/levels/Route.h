@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/support/LevelRig.h"
+#include "levels/LevelRig.h"
 
 #include <filesystem>
 

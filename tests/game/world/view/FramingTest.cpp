@@ -1,8 +1,8 @@
-#include "game/support/LevelRig.h"
 #include "game/world/enemies/Enemy.h"
 #include "game/world/objects/Platforms.h"
 #include "host/physics/Collider.h"
 #include "host/render/Camera.h"
+#include "levels/LevelRig.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
-#include "game/levels/Sight.h"
+#include "levels/Sight.h"
 
 #include "game/app/Game.h"
 #include "game/common/Constant.h"
-#include "game/levels/Route.h"
 #include "game/ui/scenes/Navigation.h"
 #include "game/world/enemies/ZombieBullet.h"
 #include "game/world/objects/Blocks.h"
@@ -18,6 +17,7 @@
 #include "host/render/Display.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Opacity.h"
+#include "levels/Route.h"
 
 #include <fmt/format.h>
 

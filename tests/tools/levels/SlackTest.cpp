@@ -1,4 +1,4 @@
-#include "game/levels/Slack.h"
+#include "levels/Slack.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
-#include "game/support/LevelRig.h"
+#include "host/app/Options.h"
 #include "host/tilemap/TiledMap.h"
+#include "levels/LevelRig.h"
 #include "support/LogWatch.h"
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
 
 #include <set>
 
@@ -41,6 +43,15 @@ TEST(Tileset, HoldsTheTilesThatTheCodeMakesSomethingOfAndNoOthers) {
     std::ranges::set_difference(tileset, handled, std::back_inserter(onlyInTheTileset));
     EXPECT_THAT(onlyInTheCode, IsEmpty()) << "ids without a tile in assets/levels/tiles.tsx";
     EXPECT_THAT(onlyInTheTileset, IsEmpty()) << "tiles that no handler in HandlerBuilder takes";
+}
+
+/// The count of tiles that the tileset gives, which the game does not read, stays true as tiles are added.
+TEST(Tileset, CountsItsTiles) {
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file((Host::Options::FindAssets() / "levels/tiles.tsx").c_str()));
+    const pugi::xml_node tileset = document.child("tileset");
+    const auto tiles = static_cast<int>(std::ranges::distance(tileset.children("tile")));
+    EXPECT_EQ(tileset.attribute("tilecount").as_int(), tiles) << "tilecount in assets/levels/tiles.tsx";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/support/LevelRig.h"
+#include "levels/LevelRig.h"
 
 #include "game/content/world/World.h"
 #include "game/progress/DefaultProgress.h"

@@ -1,7 +1,7 @@
-#include "game/support/LevelRig.h"
 #include "game/world/objects/Blocks.h"
 #include "game/world/objects/Pickups.h"
 #include "game/world/objects/Platforms.h"
+#include "levels/LevelRig.h"
 #include "support/LogWatch.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "game/content/world/World.h"
-#include "game/support/LevelRig.h"
 #include "game/world/objects/Scenery.h"
 #include "host/app/Options.h"
+#include "levels/LevelRig.h"
 #include "support/AssetFolder.h"
 #include "support/Harness.h"
 #include "support/Throws.h"

@@ -39,6 +39,10 @@ constexpr float NearDistance = 8;
 constexpr float HiddenShare = 0.25f;
 /// Cells that an edge of the view may move in a frame beyond the framing's pace, for rounding.
 constexpr float PaceTolerance = 1e-3f;
+/// Cells that an edge of the view may lie beyond the camera's bounds, for rounding.
+constexpr float BoundsTolerance = 1e-3f;
+/// Seconds that a level is shown paused before play, at the least.
+constexpr float StartDelay = 0.2f;
 /// Pictures of each kind of thing in one level, at most.
 constexpr int PicturesOfAKind = 3;
 /// Those of the controls whose badges and faces come and go.
@@ -137,6 +141,10 @@ public:
     /// Takes pictures of the landings given, by their frames, and of nothing else.
     Blindness Run(const std::map<int, Rect>& landingPictures = {}) {
         _isSecondLook = !landingPictures.empty();
+        // The level scene holds a level paused for a moment after loading it, as the view grows from its first size.
+        _rig.View().SetPaused(true);
+        _rig.RunSeconds(StartDelay);
+        _rig.View().SetPaused(false);
         int frame = 0;
         for (const Beat beat : LoadRoute(_number)) {
             beat.SetKeys();
@@ -242,6 +250,12 @@ private:
             }
         }
         Count(Sight::Jolt, frame, jolt);
+        const std::optional<Rect>& bounds = _rig.View().Camera().Bounds();
+        const bool isBeyond =
+            bounds && (now.view.x < bounds->x - BoundsTolerance || now.view.y < bounds->y - BoundsTolerance ||
+                       now.view.Max().x > bounds->Max().x + BoundsTolerance ||
+                       now.view.Max().y > bounds->Max().y + BoundsTolerance);
+        Count(Sight::BeyondBounds, frame, isBeyond ? std::optional(now.view) : std::nullopt);
     }
 
     void Count(Sight sight, int frame, std::optional<Rect> hidden) {
@@ -363,8 +377,8 @@ Rect BoxOf(const Host::Node& node) {
 
 std::string_view NameOf(Sight sight) {
     static constexpr std::array<std::string_view, SightCount> Names{
-        "enemy",   "projectile",          "hazard",           "pickup", "coin", "block", "pit-edge",
-        "landing", "landing-out-of-view", "boss-out-of-view", "jolt"};
+        "enemy",   "projectile",          "hazard",           "pickup", "coin",         "block", "pit-edge",
+        "landing", "landing-out-of-view", "boss-out-of-view", "jolt",   "beyond-bounds"};
     return Names.at(static_cast<std::size_t>(sight));
 }
 

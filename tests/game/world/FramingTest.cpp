@@ -358,6 +358,39 @@ TEST_F(FramingTest, BossHoldsADyingBossInViewUntilTheLevelCompletes) {
     EXPECT_GT(frames, 60) << "frames until the level completed";
 }
 
+TEST_F(FramingTest, BossesBoxWinsOverTheFootingWhereTheViewCannotHoldBoth) {
+    // She walks a pillar whose top is 18 high at the right of a map 30 wide, which lets the view grow to 16.9 high,
+    // and he hops off a ledge 13 high at the left toward the floor at 4: her box and the footing of the floor do not
+    // fit together, and the later rule wins.
+    std::vector<std::string> rows(6, "");
+    rows.push_back("                          b");
+    for (int y = 17; y >= 0; --y) {
+        std::string row(30, ' ');
+        for (int x = 0; x < 30; ++x) {
+            const bool isLedge = x < 14 && y < 13;
+            const bool isPillar = x >= 24 && y < 18;
+            row[x] = isLedge || isPillar || y < 4 ? '#' : ' ';
+        }
+        if (y == 13) {
+            row[10] = '@';
+        }
+        rows.push_back(row);
+    }
+    LevelRig rig(rows, {{'b', Enemy_Monkey_83}});
+    rig.View().CharacterManager().EnableInvincible(30);
+    const Enemy& boss = *rig.All<Enemy>().at(0);
+    rig.RunSeconds(1.5f);
+    int withoutFooting = 0;
+    HopOff(rig, [&](float seconds) {
+        // Further down, her box would bring the bottom of the view closer to his feet than 4.5.
+        if (rig.HeroPosition().y >= 12) {
+            EXPECT_TRUE(Holds(View(), boss.Bounds())) << seconds;
+            withoutFooting += View().y > 4 - 2 + 0.01f ? 1 : 0;
+        }
+    });
+    EXPECT_GT(withoutFooting, 10) << "frames in the air without the footing";
+}
+
 TEST_F(FramingTest, CountersRoomKeepsTheHighestShelfUnderTheTopThirdAndAFifthOfTheViewUnderHerFeet) {
     // A shelf whose top is 7 over the floor, and the floor 3 over the bottom of the map: the view grows to 15 high.
     std::vector<std::string> rows(7, "");

@@ -10,8 +10,8 @@
 namespace App {
 namespace {
 
-// The rules, in the order in which the view goes through them in a frame; a later one wins over those before it.
-// Cells, seconds and cells a second.
+// The rules' numbers, in cells, seconds and cells a second. `Watch` finds the ground to keep by looking over the brink
+// and down; `Frame` then goes through the others in its own order, a later one winning over those before it.
 
 /// Lead: the view's middle 2 cells ahead of the hero's feet to the right and 3 over them, also while he runs left.
 constexpr Vector2 Lead{2, 3};
@@ -39,8 +39,9 @@ constexpr float Footing = 2;
 constexpr float Clearance = 3;
 /// Growth: where both do not fit, the view grows up to 1.6 times its height, and at once as he keeps rising.
 constexpr float Stretch = 1.6f;
-/// Boss: the view leans over to a living boss, keeping her half a cell inside, as far as the hero's feet keep 2.5
-/// cells from its sides and 4.5 from its top and bottom.
+/// Boss: the view leans over to a boss, living or dying, keeping her half a cell inside, as far as the hero's feet
+/// keep 2.5 cells from its sides and 4.5 from its top and bottom; and after the glide, as far, her whole box stays in
+/// view.
 constexpr float BossMargin = 0.5f;
 constexpr Vector2 HeroMargin{2.5f, 4.5f};
 /// ...and grows, up to twice its height, to hold both.
@@ -56,7 +57,7 @@ constexpr int SizeSteps = 10;
 /// Cells: a boss's feet rest a hair off the ground.
 constexpr float Tolerance = 0.1f;
 // Pace (`Framing::Pace`): whatever these ask for, no edge of the view moves faster than 40 cells a second. Last, the
-// follow camera keeps the view inside the map.
+// bounds: the view grows no further than fits inside them, and the follow camera keeps it there.
 
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
@@ -202,13 +203,15 @@ std::optional<float> Framing::GroundToKeep() const {
 void Framing::Frame(Host::FollowCamera& camera, float delta) {
     const std::optional<Vector2> middle = camera.Middle();
     const std::optional<float> ground = GroundToKeep();
+    // Lead, also while he runs against it.
     FollowTheRun(camera, middle, delta);
-    // Growth, boss and counters' room as far as the bounds allow, glided to.
+    // Growth, boss and counters' room, as far as the bounds allow, glided to.
     const float last = camera.GetCamera().HalfHeight();
     float half = last + (WantedHalf(camera, middle) - last) * camera.Share(delta).y;
     // Lead, headroom, drop ahead, boss and counters' room, glided to within the slack: off the ground the aim holds
     // still by itself, and slack would let the ground slip out of view.
     Vector2 next = camera.Glide(Aim(middle, half), {Slack.x, ground ? 0 : Slack.y}, delta, half);
+    // Footing, then clearance: where the view cannot hold both, he comes first.
     if (ground) {
         next.y = KeepTheFooting(next.y, *ground, half);
     }
@@ -216,9 +219,11 @@ void Framing::Frame(Host::FollowCamera& camera, float delta) {
         next.y = KeepTheClearance(next.y, *middle, half);
         GrowAsHeRises(camera, *middle, *ground, next, half);
     }
+    // The boss's whole box.
     if (_mode.boss && middle) {
         next = HoldTheBoss(camera, next, *middle, half);
     }
+    // Pace, then the bounds.
     camera.Show(Paced(camera, next, half, delta), half);
 }
 

@@ -67,27 +67,34 @@ struct FramingTest : testing::Test {
 };
 
 TEST_F(FramingTest, GlideTrailsItsGoalByAnEighthOfASecondSidewaysAndASixthUpright) {
-    // Put onto a step 3 cells to the right and 2 up in a frame, faster than a run that the lead would follow: the view
-    // closes the same share of the way to its goal in every frame.
+    // Put onto a step 3 cells to the right and 2 up in a frame, and back, faster than a run that the lead would
+    // follow: the view closes the same share of the way to its goal in every frame.
     std::vector<std::string> ground(2, "            ######################################");
     for (const std::string& row : Ground(8)) {
         ground.push_back(row);
     }
     LevelRig rig(Over("          @", ground), {});
     rig.RunSeconds(1);
-    rig.Place(rig.HeroPosition() + Vector2{3, 2});
-    std::vector<Vector2> centers;
-    for (int frame = 0; frame < 8; ++frame) {
-        rig.RunFrames(1);
-        centers.push_back(View().Center());
-    }
-    rig.RunSeconds(3);
-    const Vector2 goal = View().Center();
-    for (std::size_t frame = 3; frame + 1 < centers.size(); ++frame) {
-        const Vector2 left = goal - centers[frame];
-        const Vector2 next = goal - centers[frame + 1];
-        EXPECT_NEAR(next.x / left.x, std::exp(-Host::Pilot::FrameSeconds / 0.12f), 2e-3f) << frame;
-        EXPECT_NEAR(next.y / left.y, std::exp(-Host::Pilot::FrameSeconds / 0.16f), 2e-3f) << frame;
+    for (const Vector2 move : {Vector2{3, 2}, Vector2{-3, -2}}) {
+        rig.Place(rig.HeroPosition() + move);
+        std::vector<Vector2> centers;
+        for (int frame = 0; frame < 8; ++frame) {
+            rig.RunFrames(1);
+            centers.push_back(View().Center());
+        }
+        rig.RunSeconds(3);
+        const Vector2 goal = View().Center();
+        for (std::size_t frame = 3; frame + 1 < centers.size(); ++frame) {
+            const Vector2 left = goal - centers[frame];
+            const Vector2 next = goal - centers[frame + 1];
+            EXPECT_NEAR(next.x / left.x, std::exp(-Host::Pilot::FrameSeconds / 0.12f), 2e-3f)
+                << move.x << ", " << frame;
+            // Back down, he stays within the slack upright.
+            if (move.y > 0) {
+                EXPECT_NEAR(next.y / left.y, std::exp(-Host::Pilot::FrameSeconds / 0.16f), 2e-3f)
+                    << move.x << ", " << frame;
+            }
+        }
     }
 }
 
@@ -136,6 +143,8 @@ TEST_F(FramingTest, SlackLetsHimStepUpACellWithoutTheViewFollowing) {
     RunTo(rig, 18);
     ASSERT_NEAR(rig.HeroPosition().y, 8, 0.05f);
     EXPECT_NEAR(View().Center().y, height, 0.01f);
+    // Sideways, the view rests where it stopped going after him: the slack short of the lead.
+    EXPECT_NEAR(View().Center().x - rig.HeroPosition().x, 2 - 0.4f, 0.02f);
 }
 
 TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) {
@@ -147,6 +156,7 @@ TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) 
     for (const auto& [drop, bottom] : {
              Case{8, 10},    // the ground beyond the brink 4 cells ahead, and the footing under it
              Case{3, 5},     // a drop of 3, with the footing under it
+             Case{2, 4},     // the least drop that it looks over
              Case{1, 3.25f}, // a step down, which the view shows as it stands
          }) {
         LevelRig rig(Over(" @", Ledge(14, drop, 4)), {});
@@ -166,17 +176,27 @@ TEST_F(FramingTest, FootingKeepsTwoCellsOfTheGroundThatHeMayComeDownOnInView) {
 }
 
 TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetOverTheFootingOfTheGroundBelow) {
-    // A double jump off a ledge 9 high: more than the view holds, even grown, along with the footing.
+    // A double jump off a ledge 9 high: more than the view holds, even grown to 1.6 times its height, along with the
+    // footing.
     LevelRig rig(Over("          @", Ledge(14, 9, 4)), {});
     rig.RunSeconds(1);
     bool isDoubled = false;
+    float tallest = 0;
     HopOff(rig, [&](float seconds) {
         if (!isDoubled && seconds >= 0.3f) {
             rig.Hold(Key::UpArrow, 0.05f);
             isDoubled = true;
         }
         EXPECT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << seconds;
+        // Growth as he rises: the view grows at once rather than lift more than half the footing out of view.
+        if (rig.Hero()->Velocity().y > 0) {
+            EXPECT_LE(View().y, 4 - 1 + 0.01f) << seconds;
+        }
+        tallest = std::max(tallest, View().height);
     });
+    // It glides toward 20 high as he passes the top.
+    EXPECT_GT(tallest, 19);
+    EXPECT_LE(tallest, 20 + 1e-3f);
 }
 
 TEST_F(FramingTest, LookAheadInTheAirShowsTheGroundThatHeMayComeDownOnWithinASecond) {

@@ -76,12 +76,17 @@ TEST_F(FramingTest, GlideTrailsItsGoalByAnEighthOfASecondSidewaysAndASixthUprigh
     LevelRig rig(Over("          @", ground), {});
     rig.RunSeconds(1);
     for (const Vector2 move : {Vector2{3, 2}, Vector2{-3, -2}}) {
+        const Vector2 before = View().Center();
         rig.Place(rig.HeroPosition() + move);
         std::vector<Vector2> centers;
         for (int frame = 0; frame < 8; ++frame) {
             rig.RunFrames(1);
             centers.push_back(View().Center());
         }
+        // A jump to a new place, which the lead does not follow, even against it.
+        EXPECT_LE(std::abs(centers[0].x - before.x),
+                  std::abs(move.x) * (1 - std::exp(-Host::Pilot::FrameSeconds / 0.12f)))
+            << move.x;
         rig.RunSeconds(3);
         const Vector2 goal = View().Center();
         for (std::size_t frame = 3; frame + 1 < centers.size(); ++frame) {

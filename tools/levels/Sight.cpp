@@ -39,6 +39,12 @@ constexpr float NearDistance = 8;
 constexpr float HiddenShare = 0.25f;
 /// Cells that an edge of the view may move in a frame beyond the framing's pace, for rounding.
 constexpr float PaceTolerance = 1e-3f;
+/// Cells that an edge of the view may lie beyond the camera's bounds, for rounding.
+constexpr float BoundsTolerance = 1e-3f;
+/// Seconds that the level scene shows a level paused before play, at the least: a fifth of a second, after the start
+/// dialog has zoomed in and out on every level but the first.
+constexpr float StartDelay = 0.2f;
+constexpr float StartDialogTime = 2 * 0.25f;
 /// Pictures of each kind of thing in one level, at most.
 constexpr int PicturesOfAKind = 3;
 /// Those of the controls whose badges and faces come and go.
@@ -137,6 +143,10 @@ public:
     /// Takes pictures of the landings given, by their frames, and of nothing else.
     Blindness Run(const std::map<int, Rect>& landingPictures = {}) {
         _isSecondLook = !landingPictures.empty();
+        // The level scene holds a level paused for a moment after loading it, as the view grows from its first size.
+        _rig.View().SetPaused(true);
+        _rig.RunSeconds(StartDelay + (_number > 1 ? StartDialogTime : 0));
+        _rig.View().SetPaused(false);
         int frame = 0;
         for (const Beat beat : LoadRoute(_number)) {
             beat.SetKeys();
@@ -242,6 +252,12 @@ private:
             }
         }
         Count(Sight::Jolt, frame, jolt);
+        const std::optional<Rect>& bounds = _rig.View().Camera().Bounds();
+        const bool isBeyond =
+            bounds && (now.view.x < bounds->x - BoundsTolerance || now.view.y < bounds->y - BoundsTolerance ||
+                       now.view.Max().x > bounds->Max().x + BoundsTolerance ||
+                       now.view.Max().y > bounds->Max().y + BoundsTolerance);
+        Count(Sight::BeyondBounds, frame, isBeyond ? std::optional(now.view) : std::nullopt);
     }
 
     void Count(Sight sight, int frame, std::optional<Rect> hidden) {
@@ -363,8 +379,8 @@ Rect BoxOf(const Host::Node& node) {
 
 std::string_view NameOf(Sight sight) {
     static constexpr std::array<std::string_view, SightCount> Names{
-        "enemy",   "projectile",          "hazard",           "pickup", "coin", "block", "pit-edge",
-        "landing", "landing-out-of-view", "boss-out-of-view", "jolt"};
+        "enemy",   "projectile",          "hazard",           "pickup", "coin",         "block", "pit-edge",
+        "landing", "landing-out-of-view", "boss-out-of-view", "jolt",   "beyond-bounds"};
     return Names.at(static_cast<std::size_t>(sight));
 }
 

@@ -25,10 +25,23 @@ constexpr std::array<ScreenShape, 3> ScreenShapes{{{"16x9", 1280, 720}, {"4x3", 
 /// The outline of the colliders under the node, or a cell around it for a thing that has none.
 Host::Rect BoxOf(const Host::Node& node);
 
-/// What a player must see near the hero; the ground that he will land on; a living boss anywhere; and a view whose
-/// edges move no faster than the framing's pace.
-enum class Sight { Enemy, Projectile, Hazard, Pickup, Coin, Block, PitEdge, Landing, LandingOutOfView, Boss, Jolt };
-constexpr std::size_t SightCount = 11;
+/// What a player must see near the hero; the ground that he will land on; a living boss anywhere; a view whose
+/// edges move no faster than the framing's pace; and one that shows nothing beyond the camera's bounds.
+enum class Sight {
+    Enemy,
+    Projectile,
+    Hazard,
+    Pickup,
+    Coin,
+    Block,
+    PitEdge,
+    Landing,
+    LandingOutOfView,
+    Boss,
+    Jolt,
+    BeyondBounds
+};
+constexpr std::size_t SightCount = 12;
 std::string_view NameOf(Sight sight);
 
 /// Of the opaque pixels of a picture, over the rectangles from its lower left corner.

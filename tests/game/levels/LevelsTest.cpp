@@ -330,10 +330,12 @@ std::pair<float, float> FloorOf(const IMapManager& map, const Rect& boss) {
 
 /// From either end of the floor that the boss walks, and from the places furthest to either side over it where the
 /// route stands, the boss and the hero stay in one view while she walks her rounds, on every screen shape, so that
-/// she cannot hide at its edge and he never shoots blind. The view holds her if it shows her middle.
+/// she cannot hide at its edge and he never shoots blind. The view holds the whole of her box.
 TEST_P(BossArenaTest, HoldsTheBossAndTheHeroInOneViewFromEitherEndOfTheHall) {
     constexpr int Rounds = 300;
     constexpr int CatchingUp = 5;
+    /// Cells by which a box that the view holds to its edge may pass it.
+    constexpr float Rounding = 1e-3f;
     const int level = GetParam();
     std::vector<Vector2> stands;
     std::pair<float, float> floor;
@@ -368,11 +370,15 @@ TEST_P(BossArenaTest, HoldsTheBossAndTheHeroInOneViewFromEitherEndOfTheHall) {
                 Beat{}.Play(rig);
                 const Rect view = Host::Camera::Main()->View();
                 const Rect boss = LivingBoss(rig)->Bounds();
-                ASSERT_TRUE(beat < CatchingUp || (view.Contains(rig.HeroPosition()) && view.Overlaps(boss) &&
-                                                  boss.Center().x >= view.x && boss.Center().x <= view.Max().x))
+                const Rect inView =
+                    Rect::Between(view.Min() - Vector2{Rounding, Rounding}, view.Max() + Vector2{Rounding, Rounding});
+                const bool holdsHer = boss.x >= inView.x && boss.y >= inView.y && boss.Max().x <= inView.Max().x &&
+                                      boss.Max().y <= inView.Max().y;
+                ASSERT_TRUE(beat < CatchingUp || (view.Contains(rig.HeroPosition()) && holdsHer))
                     << shape.name << ", from x = " << stand.x << ", y = " << stand.y << ", " << beat
-                    << " beats in, with the boss over x = " << boss.x << " to " << boss.Max().x << " and the view over "
-                    << view.x << " to " << view.Max().x;
+                    << " beats in, with the boss over x = " << boss.x << " to " << boss.Max().x << ", y = " << boss.y
+                    << " to " << boss.Max().y << " and the view over x = " << view.x << " to " << view.Max().x
+                    << ", y = " << view.y << " to " << view.Max().y;
             }
         }
     }

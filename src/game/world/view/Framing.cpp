@@ -5,11 +5,13 @@
 #include "game/world/view/WhatMatters.h"
 #include "host/physics/Collider.h"
 
+#include <limits>
+
 namespace App {
 namespace {
 
-// The rules, in the order in which the view goes through them in a frame; a later one wins over those before it.
-// Cells, seconds and cells a second.
+// The rules' numbers, in cells, seconds and cells a second. `Watch` finds the ground to keep by looking over the brink
+// and down; `Frame` then goes through the others in its own order, a later one winning over those before it.
 
 /// Lead: the view's middle 2 cells ahead of the hero's feet to the right and 3 over them, also while he runs left.
 constexpr Vector2 Lead{2, 3};
@@ -37,8 +39,9 @@ constexpr float Footing = 2;
 constexpr float Clearance = 3;
 /// Growth: where both do not fit, the view grows up to 1.6 times its height, and at once as he keeps rising.
 constexpr float Stretch = 1.6f;
-/// Boss: the view leans over to a living boss, keeping her half a cell inside, as far as the hero's feet keep 2.5
-/// cells from its sides and 4.5 from its top and bottom.
+/// Boss: the view leans over to a boss, living or dying, keeping her half a cell inside, as far as the hero's feet
+/// keep 2.5 cells from its sides and 4.5 from its top and bottom; and after the glide, as far, her whole box stays in
+/// view.
 constexpr float BossMargin = 0.5f;
 constexpr Vector2 HeroMargin{2.5f, 4.5f};
 /// ...and grows, up to twice its height, to hold both.
@@ -49,10 +52,12 @@ constexpr float CountersShare = 1.0f / 3;
 /// ...and 1/5 of the view under her feet, where her bar is: the view grows and rises to hold both, where the map is
 /// wide and tall enough and its bottom lies that far under her feet; else it leaves them be.
 constexpr float UnderFeetShare = 0.2f;
+/// Halvings that find the size that the bounds let the view grow to in a frame: to within a thousandth of the pace.
+constexpr int SizeSteps = 10;
 /// Cells: a boss's feet rest a hair off the ground.
 constexpr float Tolerance = 0.1f;
 // Pace (`Framing::Pace`): whatever these ask for, no edge of the view moves faster than 40 cells a second. Last, the
-// follow camera keeps the view inside the map.
+// bounds: the view grows no further than fits inside them, and the follow camera keeps it there.
 
 /// The top of the highest wall or block in the column below the height, down to the bottom.
 std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bottom) {
@@ -176,8 +181,8 @@ float Framing::WatchTheAir(const ICharacter& hero) {
 
 void Framing::WatchTheBoss() {
     const auto& enemies = _parts.entities.FindEntities<Enemy>();
-    const auto boss =
-        std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss() && !enemy->IsDying(); });
+    // A dying boss stays in view until he is gone, which is when the level completes.
+    const auto boss = std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss(); });
     _mode.boss = boss == enemies.end() ? std::nullopt : std::optional((*boss)->Bounds());
     const ICharacter* hero = _parts.characters.GetCharacter();
     _mode.highestLanding = _mode.boss && hero ? HighestLanding(_parts.map, MiddleOf(*hero)) : std::optional<float>{};
@@ -196,63 +201,111 @@ std::optional<float> Framing::GroundToKeep() const {
 }
 
 void Framing::Frame(Host::FollowCamera& camera, float delta) {
-    const Vector2 share = camera.Share(delta);
     const std::optional<Vector2> middle = camera.Middle();
     const std::optional<float> ground = GroundToKeep();
-    const bool isInTheAir = std::holds_alternative<InTheAir>(_mode.stance);
-    const float start = camera.StartHalfHeight();
-    float half = camera.GetCamera().HalfHeight();
-    half += (WantedHalf(camera, middle) - half) * share.y;
+    // Lead, also while he runs against it.
+    FollowTheRun(camera, middle, delta);
+    // Growth, boss and counters' room, as far as the bounds allow, glided to.
+    const float last = camera.GetCamera().HalfHeight();
+    float half = last + (WantedHalf(camera, middle) - last) * camera.Share(delta).y;
+    // Lead, headroom, drop ahead, boss and counters' room, glided to within the slack: off the ground the aim holds
+    // still by itself, and slack would let the ground slip out of view.
+    Vector2 next = camera.Glide(Aim(middle, half), {Slack.x, ground ? 0 : Slack.y}, delta, half);
+    // Footing, then clearance: where the view cannot hold both, he comes first.
+    if (ground) {
+        next.y = KeepTheFooting(next.y, *ground, half);
+    }
+    if (ground && middle) {
+        next.y = KeepTheClearance(next.y, *middle, half);
+        GrowAsHeRises(camera, *middle, *ground, next, half);
+    }
+    // The boss's whole box.
+    if (_mode.boss && middle) {
+        next = HoldTheBoss(camera, next, *middle, half);
+    }
+    // Pace, then the bounds.
+    camera.Show(Paced(camera, next, half, delta), half);
+}
 
-    // Lead, also while he runs against it: the glide trails a target that runs by as far as it goes in the lag, and
-    // running against the lead that would eat into the little that the view shows ahead of him.
-    const Vector2 center = camera.GetNode().LocalPosition().Xy();
+void Framing::FollowTheRun(const Host::FollowCamera& camera, std::optional<Vector2> middle, float delta) {
+    // The glide trails a target that runs by as far as it goes in the lag, and running against the lead that would
+    // eat into the little that the view shows ahead of him.
     const float run = middle && _lastMiddle && delta > 0 ? (middle->x - _lastMiddle->x) / delta : 0;
     const float trail = std::abs(run) <= MaxRun ? run * camera.Lag().x : 0;
     _lastMiddle = middle;
     _runLead = trail * Lead.x < 0 ? trail : 0;
+}
 
-    // Slack: off the ground the aim holds still by itself, and slack would let the ground slip out of view.
-    const Vector2 slack{Slack.x, ground ? 0 : Slack.y};
-    Vector2 next = camera.Glide(Aim(middle, half), slack, delta, half);
-    if (ground) {
-        // Footing, then clearance: where the view cannot hold both, he comes first.
-        float kept = std::min(next.y, *ground - Footing + half);
-        if (middle) {
-            kept = std::max(kept, middle->y + Clearance - half);
-        }
-        next.y = kept;
-        // Growth as he keeps rising, as from a bounce, which outruns a view that glides to his height: rather than
-        // lift its bottom off the ground, the view grows at once by as much as its top rises, as long as half the
-        // footing shows.
-        const float bottom = std::max(center.y - half, *ground - Footing / 2);
-        const std::optional<Rect>& bounds = camera.Bounds();
-        const float top = bounds ? std::min(next.y + half, bounds->Max().y) : next.y + half;
-        if (isInTheAir && next.y - half > bottom && middle && middle->y >= *ground) {
-            half = std::max(half, std::min((top - bottom) / 2, start * Stretch));
-            next.y = top - half;
-        }
+float Framing::KeepTheFooting(float y, float ground, float half) {
+    return std::min(y, ground - Footing + half);
+}
+
+float Framing::KeepTheClearance(float y, Vector2 middle, float half) {
+    return std::max(y, middle.y + Clearance - half);
+}
+
+void Framing::GrowAsHeRises(const Host::FollowCamera& camera, Vector2 middle, float ground, Vector2& next,
+                            float& half) const {
+    // As from a bounce, which outruns a view that glides to his height: rather than lift its bottom off the ground,
+    // the view grows at once by as much as its top rises, as long as half the footing shows.
+    const Vector2 center = camera.GetNode().LocalPosition().Xy();
+    const float bottom = std::max(center.y - half, ground - Footing / 2);
+    const std::optional<Rect>& bounds = camera.Bounds();
+    const float top = bounds ? std::min(next.y + half, bounds->Max().y) : next.y + half;
+    if (std::holds_alternative<InTheAir>(_mode.stance) && next.y - half > bottom && middle.y >= ground) {
+        half = std::max(half, std::min({(top - bottom) / 2, camera.StartHalfHeight() * Stretch, MostHalf(camera)}));
+        next.y = top - half;
     }
-    // Pace: whatever the rules before it ask for, such as ground found further down as he leaves a ledge, a boss
-    // that turns or a new mode, is panned to rather than jumped to. Growing moves the edges too, the sides by the
-    // screen's shape as much as the top and bottom.
-    const float most = Pace * delta;
+}
+
+Vector2 Framing::HoldTheBoss(const Host::FollowCamera& camera, Vector2 next, Vector2 middle, float half) const {
+    // The lean aims to keep her a margin inside, but the glide trails her as she walks: her whole box stays in view.
+    const Vector2 size = camera.HalfSize(half);
+    const Vector2 heroReach = size - HeroMargin;
+    const Rect& boss = *_mode.boss;
+    return {Lean(next.x, {boss.x, boss.Max().x}, size.x, {middle.x, heroReach.x}),
+            Lean(next.y, {boss.y, boss.Max().y}, size.y, {middle.y, heroReach.y})};
+}
+
+Vector2 Framing::Paced(const Host::FollowCamera& camera, Vector2 next, float& half, float delta) {
+    // Whatever the rules before ask for, such as ground found further down as he leaves a ledge, a boss that turns
+    // or a new mode, is panned to rather than jumped to. Growing moves the edges too, the sides by the screen's shape
+    // as much as the top and bottom.
+    const Vector2 center = camera.GetNode().LocalPosition().Xy();
     const float last = camera.GetCamera().HalfHeight();
+    const float most = Pace * delta;
     const float aspect = camera.HalfSize(1).x;
     const auto paced = [&](float size) {
         const Vector2 goal = camera.Confined(next, size);
-        const Vector2 room = Vector2{most, most} - Vector2{aspect, 1} * std::abs(size - last);
+        const Vector2 room = PaceRoom(most, aspect, size - last);
         return Vector2{std::clamp(goal.x, center.x - room.x, center.x + room.x),
                        std::clamp(goal.y, center.y - room.y, center.y + room.y)};
     };
+    const auto isPushed = [&](float size) {
+        const Vector2 shown = paced(size);
+        const Vector2 inside = camera.Confined(shown, size);
+        return inside.x != shown.x || inside.y != shown.y;
+    };
     half = std::clamp(half, last - most / std::max(aspect, 1.0f), last + most / std::max(aspect, 1.0f));
-    Vector2 shown = paced(half);
-    // Where the bounds would push a view of the new size further than that, it keeps its size for the frame.
-    if (const Vector2 inside = camera.Confined(shown, half); inside.x != shown.x || inside.y != shown.y) {
-        half = last;
-        shown = paced(half);
+    // Where the bounds would push a view of the new size further than that, as at a corner of the map, where growing
+    // moves its middle, it changes its size for the frame only as far as they do not.
+    if (isPushed(half)) {
+        float kept = last;
+        float pushed = half;
+        for (int step = 0; step < SizeSteps; ++step) {
+            const float size = (kept + pushed) / 2;
+            (isPushed(size) ? pushed : kept) = size;
+        }
+        half = kept;
     }
-    camera.Show(shown, half);
+    return paced(half);
+}
+
+Vector2 Framing::PaceRoom(float most, float aspect, float growth) {
+    // A change of size that takes the whole of the pace, as the clamp of the size allows, leaves none; rounding must
+    // not leave less.
+    const Vector2 room = Vector2{most, most} - Vector2{aspect, 1} * std::abs(growth);
+    return {std::max(room.x, 0.0f), std::max(room.y, 0.0f)};
 }
 
 float Framing::WantedHalf(const Host::FollowCamera& camera, std::optional<Vector2> middle) const {
@@ -265,7 +318,7 @@ float Framing::WantedHalf(const Host::FollowCamera& camera, std::optional<Vector
         const float needed = (middle->y + Clearance - (*ground - Footing)) / 2;
         wanted = std::clamp(needed, start, start * Stretch);
     }
-    // Growth for a boss: as large as holds her along with him, each with its margin, as far as the map allows.
+    // Boss: as large as holds her along with him, each with its margin, as far as the map allows.
     if (_mode.boss && middle) {
         const Rect& boss = *_mode.boss;
         const Vector2 low{std::min(boss.x - BossMargin, middle->x - HeroMargin.x),
@@ -273,21 +326,20 @@ float Framing::WantedHalf(const Host::FollowCamera& camera, std::optional<Vector
         const Vector2 high{std::max(boss.Max().x + BossMargin, middle->x + HeroMargin.x),
                            std::max(boss.Max().y + BossMargin, middle->y + HeroMargin.y)};
         const float aspect = camera.HalfSize(1).x;
-        const float most = MostBossHalf(camera);
         float needed = std::max((high.x - low.x) / 2 / aspect, (high.y - low.y) / 2);
         // Counters' room.
         needed = std::max(needed, CountersRoom(camera).value_or(0));
-        wanted = std::max(wanted, std::clamp(needed, start, std::max(start, most)));
+        wanted = std::max(wanted, std::clamp(needed, start, std::max(start, MostBossHalf(camera))));
     }
-    return wanted;
+    // Bounds: no growth passes them, in either direction.
+    return std::min(wanted, MostHalf(camera));
 }
 
 void Framing::Center(Host::FollowCamera& camera) {
     _lastMiddle.reset();
     _runLead = 0;
-    // A cut, at the size that the rules want at once.
-    const float half = WantedHalf(camera, camera.Middle());
-    camera.Show(camera.GetNode().LocalPosition().Xy(), half);
+    // A cut at the size that the view has, the first at the start of a level; it grows from there at its pace.
+    const float half = camera.GetCamera().HalfHeight();
     camera.JumpTo(Aim(camera.Middle(), half).value_or(camera.GetNode().LocalPosition().Xy()));
 }
 
@@ -329,11 +381,17 @@ Vector2 Framing::LeanToTheBoss(Vector2 aim, Vector2 middle, float half) const {
 }
 
 float Framing::MostBossHalf(const Host::FollowCamera& camera) const {
-    float most = camera.StartHalfHeight() * BossStretch;
-    if (const std::optional<Rect>& bounds = camera.Bounds()) {
-        most = std::min(most, bounds->width / 2 / camera.HalfSize(1).x);
+    return std::min(camera.StartHalfHeight() * BossStretch, MostHalf(camera));
+}
+
+float Framing::MostHalf(const Host::FollowCamera& camera) {
+    const float start = camera.StartHalfHeight();
+    const std::optional<Rect>& bounds = camera.Bounds();
+    if (!bounds) {
+        return std::numeric_limits<float>::infinity();
     }
-    return most;
+    // A map narrower than the first view leaves it as it is.
+    return std::max(start, std::min(bounds->height / 2, bounds->width / 2 / camera.HalfSize(1).x));
 }
 
 std::optional<float> Framing::CountersRoom(const Host::FollowCamera& camera) const {

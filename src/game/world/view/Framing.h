@@ -32,7 +32,7 @@ public:
     using Stance = std::variant<Standing, AtBrink, InTheAir>;
     struct Mode {
         Stance stance;
-        /// The box of a living boss, which the view leans over to; in any footing.
+        /// The box of a boss, living or dying, which the view leans over to; in any footing.
         std::optional<Rect> boss;
         /// While she lives, the top of the highest ground near him where he may land, which the view keeps clear of
         /// the counters.
@@ -60,8 +60,21 @@ public:
     void Frame(Host::FollowCamera& camera, float delta) override;
     void Center(Host::FollowCamera& camera) override;
 
+    /// Cells that the middle of the view may move in a frame in which an edge may move `most` cells and the half
+    /// height changes by `growth`, on a screen `aspect` times as wide as it is high.
+    static Vector2 PaceRoom(float most, float aspect, float growth);
+
 private:
     std::optional<float> GroundToKeep() const;
+    /// The frame's steps, in their order.
+    void FollowTheRun(const Host::FollowCamera& camera, std::optional<Vector2> middle, float delta);
+    static float KeepTheFooting(float y, float ground, float half);
+    static float KeepTheClearance(float y, Vector2 middle, float half);
+    void GrowAsHeRises(const Host::FollowCamera& camera, Vector2 middle, float ground, Vector2& next,
+                       float& half) const;
+    Vector2 HoldTheBoss(const Host::FollowCamera& camera, Vector2 next, Vector2 middle, float half) const;
+    /// Where the view goes in the frame, and at what size, no edge of it further than the pace allows.
+    static Vector2 Paced(const Host::FollowCamera& camera, Vector2 next, float& half, float delta);
     /// The half height that the view grows toward.
     float WantedHalf(const Host::FollowCamera& camera, std::optional<Vector2> middle) const;
     std::optional<float> LowerGroundAhead(const ICharacter& hero) const;
@@ -73,6 +86,8 @@ private:
     Vector2 LeanToTheBoss(Vector2 aim, Vector2 middle, float half) const;
     /// The most half height that the view grows to for a boss: as far as the map allows.
     float MostBossHalf(const Host::FollowCamera& camera) const;
+    /// The most half height that the view grows to: as far as it fits inside the bounds.
+    static float MostHalf(const Host::FollowCamera& camera);
     /// The half height that holds the counters' room, where the view can grow to it.
     std::optional<float> CountersRoom(const Host::FollowCamera& camera) const;
     Vector2 RoomForTheCounters(Vector2 aim, float half) const;

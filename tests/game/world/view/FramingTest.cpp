@@ -66,6 +66,59 @@ struct FramingTest : testing::Test {
     Testing::LogWatch log;
 };
 
+TEST_F(FramingTest, GlideTrailsItsGoalByAnEighthOfASecondSidewaysAndASixthUpright) {
+    // Put onto a step 3 cells to the right and 2 up in a frame, and back, faster than a run that the lead would
+    // follow: the view closes the same share of the way to its goal in every frame.
+    std::vector<std::string> ground(2, "            ######################################");
+    for (const std::string& row : Ground(8)) {
+        ground.push_back(row);
+    }
+    LevelRig rig(Over("          @", ground), {});
+    rig.RunSeconds(1);
+    for (const Vector2 move : {Vector2{3, 2}, Vector2{-3, -2}}) {
+        const Vector2 before = View().Center();
+        rig.Place(rig.HeroPosition() + move);
+        std::vector<Vector2> centers;
+        for (int frame = 0; frame < 8; ++frame) {
+            rig.RunFrames(1);
+            centers.push_back(View().Center());
+        }
+        // A jump to a new place, which the lead does not follow, even against it.
+        EXPECT_LE(std::abs(centers[0].x - before.x),
+                  std::abs(move.x) * (1 - std::exp(-Host::Pilot::FrameSeconds / 0.12f)))
+            << move.x;
+        rig.RunSeconds(3);
+        const Vector2 goal = View().Center();
+        for (std::size_t frame = 3; frame + 1 < centers.size(); ++frame) {
+            const Vector2 left = goal - centers[frame];
+            const Vector2 next = goal - centers[frame + 1];
+            EXPECT_NEAR(next.x / left.x, std::exp(-Host::Pilot::FrameSeconds / 0.12f), 2e-3f)
+                << move.x << ", " << frame;
+            // Back down, he stays within the slack upright.
+            if (move.y > 0) {
+                EXPECT_NEAR(next.y / left.y, std::exp(-Host::Pilot::FrameSeconds / 0.16f), 2e-3f)
+                    << move.x << ", " << frame;
+            }
+        }
+    }
+}
+
+TEST(FramingPaceTest, AGrowthThatTakesTheWholePaceLeavesTheMiddleNoRoomAndNeverLessThanNone) {
+    // The half height changes by as much as the pace lets the sides move, at every size and shape, where rounding
+    // would leave a hair less than none.
+    const float most = Framing::Pace * Host::Pilot::FrameSeconds;
+    for (const float aspect : {1280.0f / 720, 1024.0f / 768, 1680.0f / 720}) {
+        for (int step = 0; step <= 6250; ++step) {
+            const float last = 6.25f + static_cast<float>(step) * 1e-3f;
+            const float half = last + most / aspect;
+            const Vector2 room = Framing::PaceRoom(most, aspect, half - last);
+            ASSERT_GE(room.x, 0) << aspect << ", " << last;
+            ASSERT_NEAR(room.x, 0, 1e-4f) << aspect << ", " << last;
+            ASSERT_NEAR(room.y, most - most / aspect, 1e-4f) << aspect << ", " << last;
+        }
+    }
+}
+
 TEST_F(FramingTest, LeadPutsTheMiddleOfTheViewTwoCellsAheadOfHisFeetAndThreeOverThem) {
     LevelRig rig(Over("               @", Ground(8)), {});
     rig.RunSeconds(1);
@@ -95,6 +148,8 @@ TEST_F(FramingTest, SlackLetsHimStepUpACellWithoutTheViewFollowing) {
     RunTo(rig, 18);
     ASSERT_NEAR(rig.HeroPosition().y, 8, 0.05f);
     EXPECT_NEAR(View().Center().y, height, 0.01f);
+    // Sideways, the view rests where it stopped going after him: the slack short of the lead.
+    EXPECT_NEAR(View().Center().x - rig.HeroPosition().x, 2 - 0.4f, 0.02f);
 }
 
 TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) {
@@ -106,6 +161,7 @@ TEST_F(FramingTest, LookOverTheBrinkWithinFourCellsAheadToGroundTwoOrMoreBelow) 
     for (const auto& [drop, bottom] : {
              Case{8, 10},    // the ground beyond the brink 4 cells ahead, and the footing under it
              Case{3, 5},     // a drop of 3, with the footing under it
+             Case{2, 4},     // the least drop that it looks over
              Case{1, 3.25f}, // a step down, which the view shows as it stands
          }) {
         LevelRig rig(Over(" @", Ledge(14, drop, 4)), {});
@@ -125,17 +181,27 @@ TEST_F(FramingTest, FootingKeepsTwoCellsOfTheGroundThatHeMayComeDownOnInView) {
 }
 
 TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetOverTheFootingOfTheGroundBelow) {
-    // A double jump off a ledge 9 high: more than the view holds, even grown, along with the footing.
+    // A double jump off a ledge 9 high: more than the view holds, even grown to 1.6 times its height, along with the
+    // footing.
     LevelRig rig(Over("          @", Ledge(14, 9, 4)), {});
     rig.RunSeconds(1);
     bool isDoubled = false;
+    float tallest = 0;
     HopOff(rig, [&](float seconds) {
         if (!isDoubled && seconds >= 0.3f) {
             rig.Hold(Key::UpArrow, 0.05f);
             isDoubled = true;
         }
         EXPECT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << seconds;
+        // Growth as he rises: the view grows at once rather than lift more than half the footing out of view.
+        if (rig.Hero()->Velocity().y > 0) {
+            EXPECT_LE(View().y, 4 - 1 + 0.01f) << seconds;
+        }
+        tallest = std::max(tallest, View().height);
     });
+    // It glides toward 20 high as he passes the top.
+    EXPECT_GT(tallest, 19);
+    EXPECT_LE(tallest, 20 + 1e-3f);
 }
 
 TEST_F(FramingTest, LookAheadInTheAirShowsTheGroundThatHeMayComeDownOnWithinASecond) {
@@ -238,17 +304,165 @@ TEST_F(FramingTest, DropAheadLowersTheViewTwoCellsAsHeFallsBelowTheGroundThatHeL
     EXPECT_LE(*over, 4.5f);
 }
 
-TEST_F(FramingTest, BossHoldsALivingBossInViewWithTheHeroGrowingAsFarAsItTakes) {
-    // A boss 38 cells from him: more than the view holds at first, or grown as for a fall.
-    LevelRig rig({" @" + std::string(38, ' ') + "b", std::string(60, '#')}, {{'b', Enemy_Monkey_83}});
-    const auto& enemies = rig.All<Enemy>();
-    ASSERT_EQ(enemies.size(), 1u);
-    const Enemy& boss = *enemies.at(0);
-    rig.View().CharacterManager().EnableInvincible(10);
+/// A boss 38 cells to the right of the hero, more than the view holds at first or grown as for a fall, on a floor
+/// 60 wide under a map 25 high: the view grows to hold both, he stays on his spot, and she walks.
+struct BossScene {
+    explicit BossScene(int distance = 38, int width = 60, int sky = 14, int left = 1)
+        : rig(Rows(distance, width, sky, left), Legend) {
+        rig.View().CharacterManager().EnableInvincible(30);
+    }
+    static std::vector<std::string> Rows(int distance, int width, int sky, int left) {
+        std::vector<std::string> rows(sky, "");
+        rows.insert(rows.end(),
+                    {std::string(left, ' ') + "@" + std::string(distance, ' ') + "b", std::string(width, '#')});
+        return rows;
+    }
+    static inline const std::map<char, TileType> Legend{{'b', Enemy_Monkey_83}};
+    Enemy& Boss() const { return *rig.All<Enemy>().at(0); }
+
+    LevelRig rig;
+};
+
+/// Whether the view shows the whole box, to within rounding.
+bool Holds(const Rect& view, const Rect& box) {
+    constexpr float Rounding = 1e-3f;
+    return box.x >= view.x - Rounding && box.y >= view.y - Rounding && box.Max().x <= view.Max().x + Rounding &&
+           box.Max().y <= view.Max().y + Rounding;
+}
+
+TEST_F(FramingTest, BossGrowsFromTheFirstSizeToHoldTheWholeOfALivingBossAlongWithTheHero) {
+    BossScene scene;
+    ASSERT_EQ(scene.rig.All<Enemy>().size(), 1u);
+    // At the start of the level the view has its first size, and it has grown for a frame since at its pace.
+    const float paced = 2 * 40 * Host::Pilot::FrameSeconds / (16.0f / 9);
+    EXPECT_LE(View().height, 12.5f + paced + 1e-3f);
+    float tallest = View().height;
     for (int frame = 0; frame < 180; ++frame) {
-        rig.RunFrames(1);
-        ASSERT_TRUE(View().Overlaps(boss.Bounds())) << frame;
-        ASSERT_TRUE(View().Contains(rig.HeroPosition())) << frame;
+        const Rect before = View();
+        scene.rig.RunFrames(1);
+        // From the corner of the map, where growing moves the middle of the view as much as its far edges.
+        const Rect view = View();
+        ASSERT_LE(View().height - before.height, paced + 1e-3f) << frame;
+        for (const float edge :
+             {view.x - before.x, view.y - before.y, view.Max().x - before.Max().x, view.Max().y - before.Max().y}) {
+            ASSERT_LE(std::abs(edge), 40 * Host::Pilot::FrameSeconds + 1e-3f) << frame;
+        }
+        ASSERT_TRUE(View().Contains(scene.rig.HeroPosition())) << frame;
+        // A second to grow from the first size.
+        if (frame >= 60) {
+            ASSERT_TRUE(Holds(View(), scene.Boss().Bounds())) << frame;
+        }
+        tallest = std::max(tallest, View().height);
+    }
+    // Twice the first height, at the most.
+    EXPECT_LE(tallest, 25 + 1e-3f);
+}
+
+TEST_F(FramingTest, BossLeanStopsWhereTheHerosFeetWouldComeCloserThanTwoAndAHalfCellsToTheSide) {
+    // 60 cells apart, more than the view grown for her holds.
+    BossScene scene(60, 90, 14, 10);
+    scene.rig.RunSeconds(1.5f);
+    EXPECT_NEAR(scene.rig.HeroPosition().x - View().x, 2.5f, 0.05f);
+    EXPECT_NEAR(View().height, 25, 0.05f);
+}
+
+TEST_F(FramingTest, BossHoldsADyingBossInViewUntilTheLevelCompletes) {
+    BossScene scene(30);
+    scene.rig.RunSeconds(1.5f);
+    Enemy& boss = scene.Boss();
+    ASSERT_TRUE(Holds(View(), boss.Bounds()));
+    boss.TakeDamage(static_cast<float>(boss.Health()), {}, false);
+    ASSERT_TRUE(boss.IsDying());
+    int frames = 0;
+    for (; frames < 600 && scene.rig.View().GetState() != LevelView::State::Completed; ++frames) {
+        scene.rig.RunFrames(1);
+        if (boss.IsAlive()) {
+            ASSERT_TRUE(Holds(View(), boss.Bounds())) << frames;
+        }
+    }
+    EXPECT_GT(frames, 60) << "frames until the level completed";
+}
+
+TEST_F(FramingTest, BossesBoxWinsOverTheFootingWhereTheViewCannotHoldBoth) {
+    // She walks a pillar whose top is 18 high at the right of a map 30 wide, which lets the view grow to 16.9 high,
+    // and he hops off a ledge 13 high at the left toward the floor at 4: her box and the footing of the floor do not
+    // fit together, and the later rule wins.
+    std::vector<std::string> rows(6, "");
+    rows.push_back("                          b");
+    for (int y = 17; y >= 0; --y) {
+        std::string row(30, ' ');
+        for (int x = 0; x < 30; ++x) {
+            const bool isLedge = x < 14 && y < 13;
+            const bool isPillar = x >= 24 && y < 18;
+            row[x] = isLedge || isPillar || y < 4 ? '#' : ' ';
+        }
+        if (y == 13) {
+            row[10] = '@';
+        }
+        rows.push_back(row);
+    }
+    LevelRig rig(rows, {{'b', Enemy_Monkey_83}});
+    rig.View().CharacterManager().EnableInvincible(30);
+    const Enemy& boss = *rig.All<Enemy>().at(0);
+    rig.RunSeconds(1.5f);
+    int withoutFooting = 0;
+    HopOff(rig, [&](float seconds) {
+        // Further down, her box would bring the bottom of the view closer to his feet than 4.5.
+        if (rig.HeroPosition().y >= 12) {
+            EXPECT_TRUE(Holds(View(), boss.Bounds())) << seconds;
+            withoutFooting += View().y > 4 - 2 + 0.01f ? 1 : 0;
+        }
+    });
+    EXPECT_GT(withoutFooting, 10) << "frames in the air without the footing";
+}
+
+TEST_F(FramingTest, CountersRoomKeepsTheHighestShelfUnderTheTopThirdAndAFifthOfTheViewUnderHerFeet) {
+    // A shelf whose top is 7 over the floor, and the floor 3 over the bottom of the map: the view grows to 15 high.
+    std::vector<std::string> rows(7, "");
+    rows.push_back("              ######");
+    rows.insert(rows.end(), 5, "");
+    rows.push_back("          @            b");
+    rows.insert(rows.end(), 3, std::string(40, '#'));
+    LevelRig rig(rows, {{'b', Enemy_Monkey_83}});
+    rig.View().CharacterManager().EnableInvincible(30);
+    const Enemy& boss = *rig.All<Enemy>().at(0);
+    rig.RunSeconds(1.5f);
+    EXPECT_NEAR(View().height, 15, 0.05f);
+    EXPECT_LE(10, View().Max().y - View().height / 3 + 0.05f);
+    EXPECT_GE(boss.Bounds().y - View().y, View().height / 5 - 0.05f);
+}
+
+TEST_F(FramingTest, BoundsHoldEveryEdgeOfTheViewInsideTheMapWhileItGrowsAsFarAsTheyAllow) {
+    // A double jump off a ledge 9 high, for which the view would grow to 20 high and 35.6 wide, on a map 30 wide.
+    std::vector<std::string> narrow = Over("          @", Ledge(14, 9, 4));
+    for (std::string& row : narrow) {
+        row.resize(std::min<std::size_t>(row.size(), 30));
+    }
+    {
+        LevelRig rig(narrow, {});
+        const Rect bounds = *rig.View().Camera().Bounds();
+        ASSERT_EQ(bounds.width, 30);
+        rig.RunSeconds(1);
+        bool isDoubled = false;
+        float tallest = 0;
+        HopOff(rig, [&](float seconds) {
+            if (!isDoubled && seconds >= 0.3f) {
+                rig.Hold(Key::UpArrow, 0.05f);
+                isDoubled = true;
+            }
+            EXPECT_TRUE(Holds(bounds, View())) << seconds;
+            tallest = std::max(tallest, View().height);
+        });
+        EXPECT_NEAR(tallest, 30 / (16.0f / 9), 0.05f);
+    }
+
+    // A boss far off on a map that the bounds take as 12.5 high: the view holds what it can at its first size.
+    BossScene scene(38, 60, 0);
+    const Rect low = *scene.rig.View().Camera().Bounds();
+    ASSERT_EQ(low.height, 12.5f);
+    for (int frame = 0; frame < 120; ++frame) {
+        scene.rig.RunFrames(1);
+        ASSERT_TRUE(Holds(low, View())) << frame;
     }
 }
 

@@ -106,9 +106,10 @@ BossStats& AddBossStats(Node& hud) {
     Image& health = SeenThrough(
         AddImage(bar, "ui/bar-fill-red", {Anchor::BottomLeft, Anchor::TopRight, {}, {}, Anchor::Left}), SeeThroughFill);
     Image& avatar = AddRect(bar, "Avatar", Place::At(Anchor::Left, {-80, 24}, {130, 130})).Add<Image>();
-    BossStats::View view{.avatar = SeenThrough(avatar, SeeThroughAlone),
-                         .txtName = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60})),
-                         .healthBar = health.GetNode()};
+    // Only the name is solid, so only the name gives way to what lies behind it, and as the counters' figures do.
+    Label& name = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60}));
+    name.GetNode().SetName("BossName");
+    BossStats::View view{.avatar = SeenThrough(avatar, SeeThroughAlone), .txtName = name, .healthBar = health.GetNode()};
     for (const BossCard& card : BossCards) {
         view.avatars.push_back({card.skin, Host::Sprite(card.portrait), card.name});
     }
@@ -151,9 +152,10 @@ LevelHud& AddHud(Node& hud, LevelView& level, std::vector<Node*>& fading, std::v
         fading.push_back(counter->GetNode().Parent());
         figures.push_back(&counter->GetNode());
     }
-    figures.push_back(&view.scoreText.GetNode());
+    Node& bossName = *view.bossStats.GetNode().FindChild("BossName");
+    figures.insert(figures.end(), {&view.scoreText.GetNode(), &bossName});
     fading.insert(fading.end(), {&view.scoreText.GetNode(), &stars, &view.buyGunButton.button.GetNode(),
-                                 &view.fireButton.GetNode(), &view.shieldButton.GetNode(), &view.bossStats.GetNode()});
+                                 &view.fireButton.GetNode(), &view.shieldButton.GetNode(), &bossName});
     return hud.Add<LevelHud>(std::move(view), level);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/screens/Player.h"
 #include "game/ui/dialogs/GoldBar.h"
+#include "game/ui/level/BossStats.h"
 #include "game/world/objects/Pickups.h"
 #include "host/device/Screen.h"
 #include "host/render/Camera.h"
@@ -29,15 +30,18 @@ struct HudFadeTest : testing::Test, Player {
     /// over the gold.
     static int MostAlpha(const Node& element) {
         const Host::Screen& screen = Shared<Host::Screen>();
-        Node& hud = *element.Parent();
+        Node* hud = element.Parent();
+        while (!hud->Find<HudFade>()) {
+            hud = hud->Parent();
+        }
         std::vector<Node*> others;
-        for (Node* other : hud.Get<HudFade>().Elements()) {
+        for (Node* other : hud->Get<HudFade>().Elements()) {
             if (other != &element && other->IsActiveInTree()) {
                 others.push_back(other);
                 other->SetActive(false);
             }
         }
-        const auto& canvas = hud.Parent()->Get<Host::Canvas>();
+        const auto& canvas = hud->Parent()->Get<Host::Canvas>();
         const Host::Bitmap picture = Host::Display::Render(screen.width, screen.height, Color{0, 0, 0, 0},
                                                            [&canvas](Host::Painter& painter) { canvas.Draw(painter); });
         for (Node* other : others) {
@@ -173,6 +177,40 @@ TEST_F(HudFadeTest, AFadedCounterKeepsItsFigureReadable) {
     }
     // The hearts, the time, the kills, the score and the gold.
     EXPECT_EQ(counters, 5);
+}
+
+/// Seen through, the boss's bar still shows her health as it does unfaded, and her name stays readable.
+TEST_F(HudFadeTest, AFadedBossBarStaysReadable) {
+    // The monkey's glade.
+    StartLevel(9);
+    RunSeconds(1);
+    HudFade& fade = Find("Hud")->Get<HudFade>();
+    const Node& bar = Find("Hud")->FindBelow<BossStats>()->GetNode();
+    const Node& health = *bar.FindChild("ui/bar-fill-red");
+    const Node& name = bar.FindBelow<Host::Label>()->GetNode();
+    const auto mostAlphaOn = [](const Node& part) {
+        const Host::Screen& screen = Shared<Host::Screen>();
+        const Host::Bitmap picture =
+            Host::Display::Render(screen.width, screen.height, Color{0, 0, 0, 0}, [](Host::Painter& painter) {
+                Find("Canvas")->Get<Host::Canvas>().Draw(painter);
+            });
+        const Rect drawn = part.Get<Host::UiRect>().ScreenBounds();
+        int most = 0;
+        for (int y = Host::FloorToInt(drawn.y); y < Host::FloorToInt(drawn.Max().y); ++y) {
+            for (int x = Host::FloorToInt(drawn.x); x < Host::FloorToInt(drawn.Max().x); ++x) {
+                most = std::max<int>(most, picture.At(x, picture.height - 1 - y)[3]);
+            }
+        }
+        return most;
+    };
+    const int solidHealth = mostAlphaOn(health);
+    ASSERT_GT(solidHealth, 0);
+    for (Node* element : fade.Elements()) {
+        fade.Show(*element, fade.Rule().seeThrough);
+    }
+    EXPECT_EQ(mostAlphaOn(health), solidHealth);
+    EXPECT_GE(mostAlphaOn(name), ReadableAlpha);
+    EXPECT_LT(mostAlphaOn(name), OpaqueAlpha);
 }
 
 TEST(FadeRuleTest, GivesWayQuicklyComesBackSlowlyAndLooksAsFarAheadAsTheViewCarriesThings) {

@@ -42,6 +42,9 @@ constexpr FadeRule GiveWay{
 /// Of the pause button, at the least: faded, it can still be found, and its face and icon together stay under the
 /// opacity that hides the world.
 constexpr float FindableSeeThrough = 0.33f;
+/// Of the dark rim round the pause button, which stays while the button gives way: over clouds and sky it still
+/// shows a button's edge, and it lies beside the face, not under it.
+constexpr float RimSeeThrough = 0.55f;
 /// Of a counter's figure, at the least: faded, it can still be read over bright clouds, and with its pill under it
 /// stays under the opacity that hides the world.
 constexpr float ReadableSeeThrough = 0.53f;
@@ -101,6 +104,20 @@ BuyGunButton AddBuyGunButton(Node& hud) {
             AddBulletCounter(pill, Place::At({12, 0}, {90, 60}))};
 }
 
+/// Returns the button and its rim.
+std::pair<Button&, Node&> AddPauseButton(Node& hud) {
+    constexpr float Size = 110;
+    // The rim's picture is as much larger than a round button's as its ring reaches beyond one.
+    constexpr float RimSize = Size * 160 / 128;
+    Button& button = AddPictureButton(hud, "Pause", {}, Place::At(Anchor::TopRight, {-78, -68}, {Size, Size}));
+    Node& rim =
+        SeenThrough(AddImage(button.GetNode(), "ui/round-rim", Place::At({}, {RimSize, RimSize})), RimSeeThrough)
+            .GetNode();
+    Node& face = AddImage(button.GetNode(), "ui/round-blue", Place::Fill()).GetNode();
+    AddIcon(face, "pause", Size * 0.58f, {0, Size * 0.04f});
+    return {button, rim};
+}
+
 BossStats& AddBossStats(Node& hud) {
     Node& bar = SeenThrough(AddImage(hud, "ui/bar-back", ProgressBar), SeeThroughBar).GetNode();
     Image& health = SeenThrough(
@@ -109,7 +126,8 @@ BossStats& AddBossStats(Node& hud) {
     // Only the name is solid, so only the name gives way to what lies behind it, and as the counters' figures do.
     Label& name = AddLabel(bar, "", Outlined(44), Place::At({0, 50}, {480, 60}));
     name.GetNode().SetName("BossName");
-    BossStats::View view{.avatar = SeenThrough(avatar, SeeThroughAlone), .txtName = name, .healthBar = health.GetNode()};
+    BossStats::View view{
+        .avatar = SeenThrough(avatar, SeeThroughAlone), .txtName = name, .healthBar = health.GetNode()};
     for (const BossCard& card : BossCards) {
         view.avatars.push_back({card.skin, Host::Sprite(card.portrait), card.name});
     }
@@ -225,7 +243,7 @@ void BuildLevel(Node& scene) {
     std::vector<const Node*> figures;
     LevelHud& hud = AddHud(hudNode, level, fading, figures);
     GoldBar& goldBar = AddGoldBar(hudNode, Anchor::TopLeft, {350, -62});
-    Button& pause = AddRoundButton(hudNode, "Pause", Tone::Blue, "pause", {-78, -68}, Anchor::TopRight, 110);
+    const auto [pause, rim] = AddPauseButton(hudNode);
     std::vector<RewardAdItem> gifts{AddRewardAdItem(hudNode, 0), AddRewardAdItem(hudNode, 1)};
     auto& gunGift =
         hudNode.Add<WatchAdGetGunManager>(AddRewardAdItem(hudNode, 2), level.CharacterManager().BoosterManager());
@@ -249,6 +267,7 @@ void BuildLevel(Node& scene) {
                                                      .screen = [] { return Shared<Host::Screen>().Size(); },
                                                      .matters = level.Matters()});
     fade.KeepFindable(pause.GetNode(), FindableSeeThrough);
+    fade.KeepReadable(rim, 1);
     figures.push_back(&goldBar.AmountText().GetNode());
     for (const Node* figure : figures) {
         fade.KeepReadable(*figure, ReadableSeeThrough);

@@ -10,6 +10,8 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 
+#include <numbers>
+
 namespace App {
 namespace {
 
@@ -29,6 +31,19 @@ struct HudFadeTest : testing::Test, Player {
     /// Of the pixels that the element draws. The others that fade are left out: the badges of the gifts reach
     /// over the gold.
     static int MostAlpha(const Node& element) {
+        const Host::Bitmap picture = PictureOf(element);
+        const Rect drawn = HudFade::DrawnBounds(element).value();
+        int most = 0;
+        for (int y = Host::FloorToInt(drawn.y); y < Host::FloorToInt(drawn.Max().y); ++y) {
+            for (int x = Host::FloorToInt(drawn.x); x < Host::FloorToInt(drawn.Max().x); ++x) {
+                most = std::max<int>(most, picture.At(x, picture.height - 1 - y)[3]);
+            }
+        }
+        return most;
+    }
+
+    /// The counters and controls, the element alone of those that fade, on a transparent ground.
+    static Host::Bitmap PictureOf(const Node& element) {
         const Host::Screen& screen = Shared<Host::Screen>();
         Node* hud = element.Parent();
         while (!hud->Find<HudFade>()) {
@@ -47,14 +62,7 @@ struct HudFadeTest : testing::Test, Player {
         for (Node* other : others) {
             other->SetActive(true);
         }
-        const Rect drawn = HudFade::DrawnBounds(element).value();
-        int most = 0;
-        for (int y = Host::FloorToInt(drawn.y); y < Host::FloorToInt(drawn.Max().y); ++y) {
-            for (int x = Host::FloorToInt(drawn.x); x < Host::FloorToInt(drawn.Max().x); ++x) {
-                most = std::max<int>(most, picture.At(x, picture.height - 1 - y)[3]);
-            }
-        }
-        return most;
+        return picture;
     }
 
     /// The middle of the world behind the element.
@@ -96,6 +104,37 @@ TEST_F(HudFadeTest, ACounterOrButtonGivesWayToPickupsBehindItAndComesBackOnceThe
 /// Of 255: from here on a button shows itself over whatever lies behind it.
 constexpr int FindableAlpha = 128;
 
+/// Of 255, in brightness: from here on the edge of a button stands out from the ground behind it.
+constexpr float EdgeContrast = 80;
+
+/// Over grounds of one colour, the least, of all the ways out from the middle of the element, of the most that a
+/// pixel on the way differs in brightness from the ground: an element that reads as a button has an edge all round.
+float LeastEdgeContrast(const Host::Bitmap& picture, const Rect& drawn, Color ground) {
+    const auto brightness = [](float r, float g, float b) { return 0.2126f * r + 0.7152f * g + 0.0722f * b; };
+    const float under = brightness(ground.r, ground.g, ground.b) * 255;
+    constexpr int Ways = 48;
+    float least = 255;
+    for (int way = 0; way < Ways; ++way) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(way) / Ways;
+        const Vector2 step{std::cos(angle), std::sin(angle)};
+        float most = 0;
+        for (float distance = 0; distance < std::max(drawn.width, drawn.height) / 2; distance += 0.5f) {
+            const Vector2 at = drawn.Center() + step * distance;
+            const int x = Host::FloorToInt(at.x);
+            const int y = picture.height - 1 - Host::FloorToInt(at.y);
+            if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+                break;
+            }
+            const auto& pixel = picture.At(x, y);
+            const float alpha = pixel[3] / 255.0f;
+            const float over = brightness(pixel[0], pixel[1], pixel[2]) * alpha + under * (1 - alpha);
+            most = std::max(most, std::abs(over - under));
+        }
+        least = std::min(least, most);
+    }
+    return least;
+}
+
 TEST_F(HudFadeTest, ThePauseButtonCanStillBeFoundWhileItGivesWay) {
     StartLevel(2);
     RunSeconds(1);
@@ -105,6 +144,12 @@ TEST_F(HudFadeTest, ThePauseButtonCanStillBeFoundWhileItGivesWay) {
     RunSeconds(0.5f);
     EXPECT_LT(MostAlpha(pause), OpaqueAlpha);
     EXPECT_GE(MostAlpha(pause), FindableAlpha);
+    // It still reads as a button over white clouds and over the sky, from its deepest blue to its palest.
+    const Host::Bitmap picture = PictureOf(pause);
+    for (const Color ground : {Color::Hex(0xffffff), Color::Hex(0x62bdf0), Color::Hex(0xa8e0f7)}) {
+        EXPECT_GE(LeastEdgeContrast(picture, HudFade::DrawnBounds(pause).value(), ground), EdgeContrast)
+            << "over " << ground.r << " " << ground.g << " " << ground.b;
+    }
 }
 
 /// Seen through, no pixel of an element reaches the opacity that hides the world, even with every picture of the

@@ -236,9 +236,8 @@ TEST_F(HudFadeTest, AFadedBossBarStaysReadable) {
     const auto mostAlphaOn = [](const Node& part) {
         const Host::Screen& screen = Shared<Host::Screen>();
         const Host::Bitmap picture =
-            Host::Display::Render(screen.width, screen.height, Color{0, 0, 0, 0}, [](Host::Painter& painter) {
-                Find("Canvas")->Get<Host::Canvas>().Draw(painter);
-            });
+            Host::Display::Render(screen.width, screen.height, Color{0, 0, 0, 0},
+                                  [](Host::Painter& painter) { Find("Canvas")->Get<Host::Canvas>().Draw(painter); });
         const Rect drawn = part.Get<Host::UiRect>().ScreenBounds();
         int most = 0;
         for (int y = Host::FloorToInt(drawn.y); y < Host::FloorToInt(drawn.Max().y); ++y) {

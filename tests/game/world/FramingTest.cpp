@@ -421,20 +421,44 @@ TEST_F(FramingTest, BossLeanStopsWhereTheHerosFeetWouldComeCloserThanTwoAndAHalf
 }
 
 TEST_F(FramingTest, BossHoldsADyingBossInViewUntilTheLevelCompletes) {
-    BossScene scene(30);
-    scene.rig.RunSeconds(1.5f);
-    Enemy& boss = scene.Boss();
-    ASSERT_TRUE(Holds(View(), boss.Bounds()));
-    boss.TakeDamage(static_cast<float>(boss.Health()), {}, false);
-    ASSERT_TRUE(boss.IsDying());
-    int frames = 0;
-    for (; frames < 600 && scene.rig.View().GetState() != LevelView::State::Completed; ++frames) {
-        scene.rig.RunFrames(1);
-        if (boss.IsAlive()) {
-            ASSERT_TRUE(Holds(View(), boss.Bounds())) << frames;
+    // He stands on a ledge 8 high, the boss on the floor 25 cells off. The first collapses where he stands; the others
+    // fall through the floor and under the map, where the view holds as much of them as lies inside its bounds, as
+    // long as any does, and grows no further for the rest.
+    for (const TileType kind : {Enemy_Monkey_83, Enemy_Dinosaur_84, Enemy_Scorpion_91}) {
+        std::vector<std::string> rows(14, "");
+        rows.push_back("     @");
+        rows.insert(rows.end(), 7, std::string(10, '#'));
+        rows.push_back(std::string(10, '#') + std::string(20, ' ') + "b");
+        rows.push_back(std::string(60, '#'));
+        LevelRig rig(rows, {{'b', kind}});
+        rig.View().CharacterManager().EnableInvincible(30);
+        const Rect bounds = *rig.View().Camera().Bounds();
+        rig.RunSeconds(1.5f);
+        Enemy& boss = *rig.All<Enemy>().at(0);
+        ASSERT_TRUE(Holds(View(), boss.Bounds())) << static_cast<int>(kind);
+        boss.TakeDamage(static_cast<float>(boss.Health()), {}, false);
+        ASSERT_TRUE(boss.IsDying()) << static_cast<int>(kind);
+        int frames = 0;
+        std::optional<float> heightAtTheBottom;
+        for (; frames < 600 && rig.View().GetState() != LevelView::State::Completed; ++frames) {
+            rig.RunFrames(1);
+            if (!boss.IsAlive()) {
+                continue;
+            }
+            const Rect box = boss.Bounds();
+            if (box.Max().y > bounds.y) {
+                const Rect inside = Rect::Between({box.x, std::max(box.y, bounds.y)}, box.Max());
+                ASSERT_TRUE(Holds(View(), inside)) << static_cast<int>(kind) << ", " << frames;
+            }
+            // Growing would show only more sky: it glides on only a little toward the size that it wanted for him as
+            // his box reached the bottom.
+            if (box.y < bounds.y) {
+                heightAtTheBottom = heightAtTheBottom.value_or(View().height);
+                ASSERT_LE(View().height, *heightAtTheBottom + 0.25f) << static_cast<int>(kind) << ", " << frames;
+            }
         }
+        EXPECT_GT(frames, 60) << static_cast<int>(kind) << ": frames until the level completed";
     }
-    EXPECT_GT(frames, 60) << "frames until the level completed";
 }
 
 TEST_F(FramingTest, BossesBoxWinsOverTheFootingWhereTheViewCannotHoldBoth) {

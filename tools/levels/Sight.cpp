@@ -2,6 +2,8 @@
 
 #include "game/app/Game.h"
 #include "game/common/Constant.h"
+#include "game/ui/dialogs/GameDialog.h"
+#include "game/ui/scenes/LevelScene.h"
 #include "game/ui/scenes/Navigation.h"
 #include "game/world/enemies/ZombieBullet.h"
 #include "game/world/objects/Blocks.h"
@@ -41,10 +43,9 @@ constexpr float HiddenShare = 0.25f;
 constexpr float PaceTolerance = 1e-3f;
 /// Cells that an edge of the view may lie beyond the camera's bounds, for rounding.
 constexpr float BoundsTolerance = 1e-3f;
-/// Seconds that the level scene shows a level paused before play, at the least: a fifth of a second, after the start
+/// Seconds that the level scene shows a level paused before play, at the least: its start delay, after the start
 /// dialog has zoomed in and out on every level but the first.
-constexpr float StartDelay = 0.2f;
-constexpr float StartDialogTime = 2 * 0.25f;
+constexpr float StartDialogTime = 2 * DialogZoomTime;
 /// Pictures of each kind of thing in one level, at most.
 constexpr int PicturesOfAKind = 3;
 /// Those of the controls whose badges and faces come and go.
@@ -145,7 +146,7 @@ public:
         _isSecondLook = !landingPictures.empty();
         // The level scene holds a level paused for a moment after loading it, as the view grows from its first size.
         _rig.View().SetPaused(true);
-        _rig.RunSeconds(StartDelay + (_number > 1 ? StartDialogTime : 0));
+        _rig.RunSeconds(LevelScene::StartDelay + (_number > 1 ? StartDialogTime : 0));
         _rig.View().SetPaused(false);
         int frame = 0;
         for (const Beat beat : LoadRoute(_number)) {

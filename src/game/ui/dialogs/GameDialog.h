@@ -4,6 +4,9 @@
 
 namespace App {
 
+/// Seconds that a game's dialog takes to zoom in, and again to zoom out.
+constexpr float DialogZoomTime = 0.25f;
+
 /// The base of the game's dialogs: it zooms in and out, and counts as a screen in the analytics. Each has a
 /// `Name`, under which its layout is registered. `Result` is void for a dialog that has none.
 template <class Result = void>
@@ -39,7 +42,7 @@ protected:
 
 private:
     void OnCreate() final {
-        AddZoomTransition(*this, _dialogLayer, 0.25f, 0.01f);
+        AddZoomTransition(*this, _dialogLayer, DialogZoomTime, 0.01f);
         TrackDialog(_kit.Analytics(), *this, _screenName);
         OnSetUp();
     }

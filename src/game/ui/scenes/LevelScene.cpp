@@ -214,7 +214,7 @@ Task<> LevelScene::Load() {
     if (_level > 0) {
         co_await WithoutBanner(ShowStartLevelDialog());
     }
-    co_await Host::RealDelay(0.2f);
+    co_await Host::RealDelay(StartDelay);
     Begin();
 }
 

@@ -13,6 +13,9 @@ namespace App {
 /// created before its level view, to which it hands the controls.
 class LevelScene final : public Component {
 public:
+    /// Seconds that a level stays paused once it has loaded, and once the start dialog has gone, before play.
+    static constexpr float StartDelay = 0.2f;
+
     struct View {
         LevelView& levelView;
         LevelHud& hud;

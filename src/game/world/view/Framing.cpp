@@ -69,6 +69,16 @@ std::optional<float> GroundUnder(IMapManager& map, int x, float height, float bo
     return std::nullopt;
 }
 
+/// The part of the box that lies inside the bounds, if any does.
+std::optional<Rect> Inside(const Rect& box, const std::optional<Rect>& bounds) {
+    if (!bounds) {
+        return box;
+    }
+    const Vector2 low{std::max(box.x, bounds->x), std::max(box.y, bounds->y)};
+    const Vector2 high{std::min(box.Max().x, bounds->Max().x), std::min(box.Max().y, bounds->Max().y)};
+    return low.x < high.x && low.y < high.y ? std::optional(Rect::Between(low, high)) : std::nullopt;
+}
+
 struct Span {
     float low;
     float high;
@@ -181,9 +191,11 @@ float Framing::WatchTheAir(const ICharacter& hero) {
 
 void Framing::WatchTheBoss() {
     const auto& enemies = _parts.entities.FindEntities<Enemy>();
-    // A dying boss stays in view until he is gone, which is when the level completes.
+    // A dying boss stays in view until he is gone. One that falls through the floor passes under the map, where the
+    // bounds keep the view from going: only as much of him as lies inside them counts, while any does, lest the view
+    // grow for the rest and show only more sky.
     const auto boss = std::ranges::find_if(enemies, [](const Enemy* enemy) { return enemy->IsBoss(); });
-    _mode.boss = boss == enemies.end() ? std::nullopt : std::optional((*boss)->Bounds());
+    _mode.boss = boss == enemies.end() ? std::nullopt : Inside((*boss)->Bounds(), _parts.camera.Bounds());
     const ICharacter* hero = _parts.characters.GetCharacter();
     _mode.highestLanding = _mode.boss && hero ? HighestLanding(_parts.map, MiddleOf(*hero)) : std::optional<float>{};
 }

@@ -32,7 +32,8 @@ public:
     using Stance = std::variant<Standing, AtBrink, InTheAir>;
     struct Mode {
         Stance stance;
-        /// The box of a boss, living or dying, which the view leans over to; in any footing.
+        /// The box of a boss, living or dying, as far as it lies inside the bounds, which the view leans over to; in
+        /// any footing.
         std::optional<Rect> boss;
         /// While she lives, the top of the highest ground near him where he may land, which the view keeps clear of
         /// the counters.

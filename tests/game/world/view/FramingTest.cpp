@@ -236,14 +236,54 @@ TEST_F(FramingTest, LookAheadInTheAirShowsTheGroundThatHeMayComeDownOnWithinASec
     }
 }
 
-TEST_F(FramingTest, HeadroomKeepsTheViewStillThroughATappedJump) {
-    LevelRig rig(Over("               @", Ground(4)), {});
-    rig.RunSeconds(1);
-    const float height = View().Center().y;
-    rig.Hold(Key::UpArrow, 0.05f);
-    for (int frame = 0; frame < 120 && (frame < 5 || !rig.Hero()->IsGrounded()); ++frame) {
-        rig.RunFrames(1);
-        ASSERT_NEAR(View().Center().y, height, 0.01f) << frame;
+TEST_F(FramingTest, HeadroomKeepsTheViewStillUntilHisFeetComeWithinFourCellsOfItsTop) {
+    // From flat ground, where the view shows 9.25 over his feet: a tapped jump, 3 high, stays under that; a double
+    // jump, 6.1 high, takes them within 4 of the top, and the view rises only from there.
+    for (const bool isDoubled : {false, true}) {
+        LevelRig rig(Over("               @", Ground(4)), {});
+        rig.RunSeconds(1);
+        const float height = View().Center().y;
+        const float top = View().Max().y;
+        rig.Hold(Key::UpArrow, 0.05f);
+        float highest = top;
+        bool isWithin = false;
+        for (int frame = 3; frame < 120 && !rig.Hero()->IsGrounded(); ++frame) {
+            if (isDoubled && frame == 18) {
+                rig.Hold(Key::UpArrow, 0.05f);
+            }
+            rig.RunFrames(1);
+            isWithin = isWithin || rig.HeroPosition().y + 4 > top;
+            if (!isWithin) {
+                ASSERT_NEAR(View().Center().y, height, 0.01f) << isDoubled << ", " << frame;
+            }
+            highest = std::max(highest, View().Max().y);
+        }
+        EXPECT_EQ(highest > top + 0.1f, isDoubled) << highest - top;
+    }
+}
+
+TEST_F(FramingTest, SteerReachLooksDownThreeCellsToEitherSideWhileHeRisesStraightUp) {
+    // A tapped jump straight up on a ledge 1 high, whose step down the view does not look over as he stands: ground
+    // found while he rises lowers the view by that cell until he lands.
+    struct Case {
+        /// Of the ledge, whose end lies so far to the right of his feet, less half a cell.
+        int width;
+        bool isFound;
+    };
+    for (const auto& [width, isFound] : {
+             Case{13, true},  // 2.5 cells, within the reach
+             Case{14, false}, // 3.5 cells, beyond it
+         }) {
+        LevelRig rig(Over("          @", Ledge(width, 1, 4)), {});
+        rig.RunSeconds(1);
+        const float bottom = View().y;
+        rig.Hold(Key::UpArrow, 0.05f);
+        float lowest = bottom;
+        for (int frame = 3; frame < 120 && !rig.Hero()->IsGrounded(); ++frame) {
+            rig.RunFrames(1);
+            lowest = std::min(lowest, View().y);
+        }
+        EXPECT_EQ(bottom - lowest > 0.3f, isFound) << width << ": " << bottom - lowest;
     }
 }
 
@@ -358,6 +398,20 @@ TEST_F(FramingTest, BossGrowsFromTheFirstSizeToHoldTheWholeOfALivingBossAlongWit
     EXPECT_LE(tallest, 25 + 1e-3f);
 }
 
+TEST_F(FramingTest, BossMarginGrowsTheViewToKeepHerHalfACellInsideItsEdgeAlongWithTheHerosFeet) {
+    // 30 cells apart, clear of the map's edges, under a sky tall enough for the view to grow to hold both.
+    BossScene scene(30, 60, 24, 10);
+    scene.rig.RunSeconds(2);
+    for (int frame = 0; frame < 60; ++frame) {
+        scene.rig.RunFrames(1);
+        // She walks toward him at a cell a second, which the size's glide trails by a sixth of a cell.
+        const float margin = View().Max().x - scene.Boss().Bounds().Max().x;
+        ASSERT_GE(margin, 0.5f - 0.01f) << frame;
+        ASSERT_LE(margin, 0.5f + 0.2f) << frame;
+        ASSERT_NEAR(scene.rig.HeroPosition().x - View().x, 2.5f, 0.01f) << frame;
+    }
+}
+
 TEST_F(FramingTest, BossLeanStopsWhereTheHerosFeetWouldComeCloserThanTwoAndAHalfCellsToTheSide) {
     // 60 cells apart, more than the view grown for her holds.
     BossScene scene(60, 90, 14, 10);
@@ -367,20 +421,44 @@ TEST_F(FramingTest, BossLeanStopsWhereTheHerosFeetWouldComeCloserThanTwoAndAHalf
 }
 
 TEST_F(FramingTest, BossHoldsADyingBossInViewUntilTheLevelCompletes) {
-    BossScene scene(30);
-    scene.rig.RunSeconds(1.5f);
-    Enemy& boss = scene.Boss();
-    ASSERT_TRUE(Holds(View(), boss.Bounds()));
-    boss.TakeDamage(static_cast<float>(boss.Health()), {}, false);
-    ASSERT_TRUE(boss.IsDying());
-    int frames = 0;
-    for (; frames < 600 && scene.rig.View().GetState() != LevelView::State::Completed; ++frames) {
-        scene.rig.RunFrames(1);
-        if (boss.IsAlive()) {
-            ASSERT_TRUE(Holds(View(), boss.Bounds())) << frames;
+    // He stands on a ledge 8 high, the boss on the floor 25 cells off. The first collapses where he stands; the others
+    // fall through the floor and under the map, where the view holds as much of them as lies inside its bounds, as
+    // long as any does, and grows no further for the rest.
+    for (const TileType kind : {Enemy_Monkey_83, Enemy_Dinosaur_84, Enemy_Scorpion_91}) {
+        std::vector<std::string> rows(14, "");
+        rows.push_back("     @");
+        rows.insert(rows.end(), 7, std::string(10, '#'));
+        rows.push_back(std::string(10, '#') + std::string(20, ' ') + "b");
+        rows.push_back(std::string(60, '#'));
+        LevelRig rig(rows, {{'b', kind}});
+        rig.View().CharacterManager().EnableInvincible(30);
+        const Rect bounds = *rig.View().Camera().Bounds();
+        rig.RunSeconds(1.5f);
+        Enemy& boss = *rig.All<Enemy>().at(0);
+        ASSERT_TRUE(Holds(View(), boss.Bounds())) << static_cast<int>(kind);
+        boss.TakeDamage(static_cast<float>(boss.Health()), {}, false);
+        ASSERT_TRUE(boss.IsDying()) << static_cast<int>(kind);
+        int frames = 0;
+        std::optional<float> heightAtTheBottom;
+        for (; frames < 600 && rig.View().GetState() != LevelView::State::Completed; ++frames) {
+            rig.RunFrames(1);
+            if (!boss.IsAlive()) {
+                continue;
+            }
+            const Rect box = boss.Bounds();
+            if (box.Max().y > bounds.y) {
+                const Rect inside = Rect::Between({box.x, std::max(box.y, bounds.y)}, box.Max());
+                ASSERT_TRUE(Holds(View(), inside)) << static_cast<int>(kind) << ", " << frames;
+            }
+            // Growing would show only more sky: it glides on only a little toward the size that it wanted for him as
+            // his box reached the bottom.
+            if (box.y < bounds.y) {
+                heightAtTheBottom = heightAtTheBottom.value_or(View().height);
+                ASSERT_LE(View().height, *heightAtTheBottom + 0.25f) << static_cast<int>(kind) << ", " << frames;
+            }
         }
+        EXPECT_GT(frames, 60) << static_cast<int>(kind) << ": frames until the level completed";
     }
-    EXPECT_GT(frames, 60) << "frames until the level completed";
 }
 
 TEST_F(FramingTest, BossesBoxWinsOverTheFootingWhereTheViewCannotHoldBoth) {

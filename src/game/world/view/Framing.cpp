@@ -426,7 +426,8 @@ Vector2 Framing::RoomForTheCounters(Vector2 aim, float half) const {
 }
 
 void Framing::ClearOfTheBanner(Vector2& next, float& half) const {
-    const std::optional<Rect> share = _banner ? _banner() : std::nullopt;
+    // While a boss lives, the counters' room keeps the shelves of her arena under the banner as well.
+    const std::optional<Rect> share = _banner && !_mode.boss ? _banner() : std::nullopt;
     const ICharacter* hero = _parts.characters.GetCharacter();
     if (!share || !hero) {
         return;

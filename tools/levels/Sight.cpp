@@ -449,16 +449,22 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
     HudFade& fade = hud.Get<HudFade>();
     _rule = fade.Rule();
     const auto elements = fade.Elements();
-    const auto render = [&] {
-        return Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0},
-                                     [&canvas](Host::Painter& painter) { canvas.Get<Host::Canvas>().Draw(painter); });
+    // The banner lies over the level's upper edge all through play, and gives way to nothing.
+    const Host::Canvas& bannerCanvas = Host::Pilot::Find("SampleBanner")->Parent()->Get<Host::Canvas>();
+    const auto render = [&](bool withBanner = false) {
+        return Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0}, [&](Host::Painter& painter) {
+            canvas.Get<Host::Canvas>().Draw(painter);
+            if (withBanner) {
+                bannerCanvas.Draw(painter);
+            }
+        });
     };
     for (Node* element : elements) {
         _fading.push_back(HudFade::DrawnBounds(*element));
         _names.push_back(element->Name());
         element->SetActive(false);
     }
-    _rest = render();
+    _rest = render(true);
     _restOpaque = OpaqueTable(_rest);
     // On a clock of whole frames an element fades in even steps, the finer of them on its way back. An opacity
     // between two looks counts as the more solid one.

@@ -61,7 +61,7 @@ private:
     std::vector<int> _sums;
 };
 
-/// Where the counters and controls over a level hide the world.
+/// Where the counters and controls over a level, and the banner over its upper edge, hide the world.
 class HudCover {
 public:
     /// As the game lays them out on a screen of that shape, with every control that can come up shown.

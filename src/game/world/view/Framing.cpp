@@ -432,52 +432,68 @@ void Framing::ClearOfTheBanner(Vector2& next, float& half) const {
     if (!share || !hero) {
         return;
     }
-    const Vector2 size = _parts.camera.HalfSize(half) * 2;
-    const float left = next.x - size.x / 2 + share->x * size.x - BannerMargin.x;
-    const float right = next.x - size.x / 2 + share->Max().x * size.x + BannerMargin.x;
-    const float depth = (1 - share->y) * size.y;
     const Vector2 middle = MiddleOf(*hero);
     const float feet = hero->GetNode().Position().y;
     const bool isInTheAir = std::holds_alternative<InTheAir>(_mode.stance);
-    // The heights of the view's top at which each thing would lie under the banner.
-    std::vector<Span> under;
-    const auto add = [&](const Rect& box) {
-        const Vector2 nearest{std::clamp(middle.x, box.x, box.Max().x), std::clamp(middle.y, box.y, box.Max().y)};
-        if (box.Max().x > left && box.x < right && (nearest - middle).Length() <= BannerReach) {
-            under.push_back({box.y - BannerMargin.y, box.Max().y + depth + BannerMargin.y});
+    // The heights of the view's top, at that half height, at which what matters would lie under the banner: those
+    // that overlap the top, and those that overlap them.
+    const auto clearAt = [&](float size) {
+        const Vector2 whole = _parts.camera.HalfSize(size) * 2;
+        const float left = next.x - whole.x / 2 + share->x * whole.x - BannerMargin.x;
+        const float right = next.x - whole.x / 2 + share->Max().x * whole.x + BannerMargin.x;
+        const float depth = (1 - share->y) * whole.y;
+        std::vector<Span> under;
+        const auto add = [&](const Rect& box) {
+            const Vector2 nearest{std::clamp(middle.x, box.x, box.Max().x), std::clamp(middle.y, box.y, box.Max().y)};
+            if (box.Max().x > left && box.x < right && (nearest - middle).Length() <= BannerReach) {
+                under.push_back({box.y - BannerMargin.y, box.Max().y + depth + BannerMargin.y});
+            }
+        };
+        for (const Thing& thing : ThingsThatMatter(_parts.entities)) {
+            add(thing.Box());
         }
+        for (int x = std::max(0, Host::FloorToInt(left));
+             x <= std::min(_parts.map.Width() - 1, Host::FloorToInt(right)); ++x) {
+            for (int y = std::max(0, Host::FloorToInt(middle.y - BannerReach));
+                 y <= std::min(_parts.map.Height() - 1, Host::FloorToInt(middle.y + BannerReach)); ++y) {
+                const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
+                if (IsPitBrink(_parts.map, x, y)) {
+                    add(cell);
+                } else if (isInTheAir && cell.y >= feet - 1 && IsGroundTop(_parts.map, x, y)) {
+                    // A ledge over him that he may come down on, by the top half of its cell.
+                    add({cell.x, cell.y + 0.5f, 1, 0.5f});
+                }
+            }
+        }
+        const float top = next.y + whole.y / 2;
+        Span clear{top, top};
+        for (bool isGrown = true; isGrown;) {
+            isGrown = false;
+            for (const Span& span : under) {
+                if (span.low < clear.high && span.high > clear.low &&
+                    (span.low < clear.low || span.high > clear.high)) {
+                    clear = {std::min(clear.low, span.low), std::max(clear.high, span.high)};
+                    isGrown = true;
+                }
+            }
+        }
+        return clear;
     };
-    for (const Thing& thing : ThingsThatMatter(_parts.entities)) {
-        add(thing.Box());
-    }
-    for (int x = std::max(0, Host::FloorToInt(left)); x <= std::min(_parts.map.Width() - 1, Host::FloorToInt(right));
-         ++x) {
-        for (int y = std::max(0, Host::FloorToInt(middle.y - BannerReach));
-             y <= std::min(_parts.map.Height() - 1, Host::FloorToInt(middle.y + BannerReach)); ++y) {
-            const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
-            if (IsPitBrink(_parts.map, x, y)) {
-                add(cell);
-            } else if (isInTheAir && cell.y >= feet - 1 && IsGroundTop(_parts.map, x, y)) {
-                // A ledge over him that he may come down on, by the top half of its cell.
-                add({cell.x, cell.y + 0.5f, 1, 0.5f});
-            }
-        }
-    }
-    // Those that overlap the top, and those that overlap them.
-    const float top = next.y + size.y / 2;
-    Span clear{top, top};
-    for (bool isGrown = true; isGrown;) {
-        isGrown = false;
-        for (const Span& span : under) {
-            if (span.low < clear.high && span.high > clear.low && (span.low < clear.low || span.high > clear.high)) {
-                clear = {std::min(clear.low, span.low), std::max(clear.high, span.high)};
-                isGrown = true;
-            }
-        }
-    }
+    Span clear = clearAt(half);
     if (clear.low == clear.high) {
         return;
     }
+    // While it moves for the banner it does not shrink, which would take the pace from the move and let its top sink.
+    if (const float last = _parts.camera.GetCamera().HalfHeight(); half < last) {
+        half = last;
+        clear = clearAt(half);
+        if (clear.low == clear.high) {
+            return;
+        }
+    }
+    const Vector2 size = _parts.camera.HalfSize(half) * 2;
+    const float depth = (1 - share->y) * size.y;
+    const float top = next.y + size.y / 2;
     // Up, as long as the ground that it keeps, or that he stands on, still shows, or down, as long as his clearance
     // does; else up with its bottom where it is, by growing, as far as growth goes.
     const std::optional<Rect>& bounds = _parts.camera.Bounds();

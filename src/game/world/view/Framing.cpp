@@ -57,12 +57,12 @@ constexpr int SizeSteps = 10;
 /// Cells: a boss's feet rest a hair off the ground.
 constexpr float Tolerance = 0.1f;
 /// Banner: the banner over the middle of the view's top never gives way, as the counters do, so the view rises until
-/// what matters within 12 cells of him lies under it, or, where that would lose the ground that it keeps, drops
-/// until it lies over the view. It sets out while what matters is still 1.2 cells off, what the pace moves it in two
+/// what matters within 13 cells of him lies under it, or, where that would lose the ground that it keeps, drops
+/// until it lies over the view. It sets out while what matters is still 1.3 cells off, what the pace moves it in two
 /// frames, and for what comes within 2.5 cells of its sides, so that the pace does not let it slip under the banner
 /// on the way.
-constexpr float BannerReach = 12;
-constexpr Vector2 BannerMargin{2.5f, 1.2f};
+constexpr float BannerReach = 13;
+constexpr Vector2 BannerMargin{2.5f, 1.3f};
 /// Cells of the ground that it keeps which still show when it rises: the top half of a cell, and a hair.
 constexpr float BannerFooting = 0.6f;
 // Pace (`Framing::Pace`): whatever these ask for, no edge of the view moves faster than 40 cells a second. Last, the

@@ -120,6 +120,8 @@ public:
           _watching(watching),
           _rig(number - 1, {.width = shape.width, .height = shape.height, .isHeadless = true}),
           _pitEdges(FindPitEdges(_rig.View().MapManager())) {
+        // The banner where the level scene tells the view that it lies.
+        _rig.View().SetBanner([banner = cover.Banner()] { return std::optional(banner); });
         // The game's own fading, over stand-ins drawn where the cover has its elements, after the level in each frame
         // as the counters are.
         Node& counters = _rig.View().GetNode().Parent()->AddChild("Counters");
@@ -420,8 +422,21 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
         if (!pilot.RunUntil([&loaded] { return loaded.IsDone(); }, 30)) {
             throw Host::Error("The boss's level did not come up");
         }
+        // Into play, where the banner comes back from behind the dialog before it.
+        if (!pilot.RunUntil([] { return Host::Pilot::Find("Play"); }, 30)) {
+            throw Host::Error("The boss's level was not offered");
+        }
+        pilot.RunSeconds(1);
+        pilot.Tap("Play");
+    }
+    // The banner lies over the level's upper edge all through play.
+    if (!pilot.RunUntil([] { return Host::Pilot::Find("SampleBanner"); }, 30)) {
+        throw Host::Error("The banner did not come up");
     }
     pilot.RunSeconds(1);
+    const Vector2 screen{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    const Rect banner = Host::Pilot::Find("SampleBanner")->Get<Host::UiRect>().ScreenBounds();
+    _banner = Rect::Between(banner.Min() / screen, banner.Max() / screen);
     Node& hud = *Host::Pilot::Find("Hud");
     for (const std::string_view name : ChangingControls) {
         ShowAll(*hud.FindChild(name));
@@ -435,16 +450,22 @@ HudCover::HudCover(const ScreenShape& shape, bool hasBoss) {
     HudFade& fade = hud.Get<HudFade>();
     _rule = fade.Rule();
     const auto elements = fade.Elements();
-    const auto render = [&] {
-        return Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0},
-                                     [&canvas](Host::Painter& painter) { canvas.Get<Host::Canvas>().Draw(painter); });
+    // The banner lies over the level's upper edge all through play, and gives way to nothing.
+    const Host::Canvas& bannerCanvas = Host::Pilot::Find("SampleBanner")->Parent()->Get<Host::Canvas>();
+    const auto render = [&](bool withBanner = false) {
+        return Host::Display::Render(shape.width, shape.height, Color{0, 0, 0, 0}, [&](Host::Painter& painter) {
+            canvas.Get<Host::Canvas>().Draw(painter);
+            if (withBanner) {
+                bannerCanvas.Draw(painter);
+            }
+        });
     };
     for (Node* element : elements) {
         _fading.push_back(HudFade::DrawnBounds(*element));
         _names.push_back(element->Name());
         element->SetActive(false);
     }
-    _rest = render();
+    _rest = render(true);
     _restOpaque = OpaqueTable(_rest);
     // On a clock of whole frames an element fades in even steps, the finer of them on its way back. An opacity
     // between two looks counts as the more solid one.

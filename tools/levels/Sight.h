@@ -61,7 +61,7 @@ private:
     std::vector<int> _sums;
 };
 
-/// Where the counters and controls over a level hide the world.
+/// Where the counters and controls over a level, and the banner over its upper edge, hide the world.
 class HudCover {
 public:
     /// As the game lays them out on a screen of that shape, with every control that can come up shown.
@@ -80,6 +80,8 @@ public:
     float HiddenShare(const Host::Rect& pixels, std::span<const float> opacities = {}) const;
     /// The counters and controls alone, on a transparent ground.
     Host::Bitmap Picture(std::span<const float> opacities = {}) const;
+    /// Where the banner lies, as shares of the screen from its lower left.
+    const Host::Rect& Banner() const { return _banner; }
 
 private:
     /// An element drawn alone at each opacity between see-through and solid that it passes on the game's clock.
@@ -94,6 +96,7 @@ private:
     std::size_t LookOf(std::span<const float> opacities, std::size_t fader) const;
 
     App::FadeRule _rule;
+    Host::Rect _banner;
     std::vector<std::optional<Host::Rect>> _fading;
     std::vector<std::string> _names;
     std::vector<Fader> _faders;

@@ -12,6 +12,7 @@
 #include "game/world/objects/Pickups.h"
 #include "host/async/Timers.h"
 #include "host/core/Log.h"
+#include "host/device/Screen.h"
 #include "runtime/core/Saturate.h"
 
 #include <fmt/core.h>
@@ -133,6 +134,16 @@ void LevelScene::OnCreate() {
     WireButtons();
     SetBannerAdVisible(_kit.Ads(), true);
     SetBannerAdPosition(_kit.Ads(), Vantrel::AdPosition::Top);
+    // Where the ads manager has it, in pixels from the screen's lower left by its anchor.
+    level.SetBanner([&ads = _kit.Ads()]() -> std::optional<Rect> {
+        if (!IsBannerAdVisible(ads) || !IsBannerAdLoaded(ads)) {
+            return std::nullopt;
+        }
+        const Vector2 screen = Shared<Host::Screen>().Size();
+        const Vector2 size = GetBannerAdSize(ads);
+        const Vector2 corner = GetBannerAdPosition(ads) - ads.BannerAdAnchor() * size;
+        return Rect{corner.x / screen.x, corner.y / screen.y, size.x / screen.x, size.y / screen.y};
+    });
 }
 
 void LevelScene::OnFrame(float delta) {

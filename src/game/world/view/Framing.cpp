@@ -56,6 +56,15 @@ constexpr float UnderFeetShare = 0.2f;
 constexpr int SizeSteps = 10;
 /// Cells: a boss's feet rest a hair off the ground.
 constexpr float Tolerance = 0.1f;
+/// Banner: the banner over the middle of the view's top never gives way, as the counters do, so the view rises until
+/// what matters within 13 cells of him lies under it, or, where that would lose the ground that it keeps, drops
+/// until it lies over the view. It sets out while what matters is still 1.3 cells off, what the pace moves it in two
+/// frames, and for what comes within 2.5 cells of its sides, so that the pace does not let it slip under the banner
+/// on the way.
+constexpr float BannerReach = 13;
+constexpr Vector2 BannerMargin{2.5f, 1.3f};
+/// Cells of the ground that it keeps which still show when it rises: the top half of a cell, and a hair.
+constexpr float BannerFooting = 0.6f;
 // Pace (`Framing::Pace`): whatever these ask for, no edge of the view moves faster than 40 cells a second. Last, the
 // bounds: the view grows no further than fits inside them, and the follow camera keeps it there.
 
@@ -235,6 +244,8 @@ void Framing::Frame(Host::FollowCamera& camera, float delta) {
     if (_mode.boss && middle) {
         next = HoldTheBoss(camera, next, *middle, half);
     }
+    // The banner.
+    ClearOfTheBanner(next, half);
     // Pace, then the bounds.
     camera.Show(Paced(camera, next, half, delta), half);
 }
@@ -425,6 +436,106 @@ Vector2 Framing::RoomForTheCounters(Vector2 aim, float half) const {
     }
     const float clear = *_mode.highestLanding + CountersShare * 2 * half - half;
     return {aim.x, std::max(aim.y, std::min(clear, _mode.boss->y - UnderFeetShare * 2 * half + half))};
+}
+
+void Framing::ClearOfTheBanner(Vector2& next, float& half) const {
+    // While a boss lives, the counters' room keeps the shelves of her arena under the banner as well.
+    const std::optional<Rect> share = _banner && !_mode.boss ? _banner() : std::nullopt;
+    const ICharacter* hero = _parts.characters.GetCharacter();
+    if (!share || !hero) {
+        return;
+    }
+    const Vector2 middle = MiddleOf(*hero);
+    const float feet = hero->GetNode().Position().y;
+    const bool isInTheAir = std::holds_alternative<InTheAir>(_mode.stance);
+    // The heights of the view's top, at that half height, at which what matters would lie under the banner: those
+    // that overlap the top, and those that overlap them.
+    const auto clearAt = [&](float size) {
+        const Vector2 whole = _parts.camera.HalfSize(size) * 2;
+        const float left = next.x - whole.x / 2 + share->x * whole.x - BannerMargin.x;
+        const float right = next.x - whole.x / 2 + share->Max().x * whole.x + BannerMargin.x;
+        const float depth = (1 - share->y) * whole.y;
+        std::vector<Span> under;
+        const auto add = [&](const Rect& box) {
+            const Vector2 nearest{std::clamp(middle.x, box.x, box.Max().x), std::clamp(middle.y, box.y, box.Max().y)};
+            if (box.Max().x > left && box.x < right && (nearest - middle).Length() <= BannerReach) {
+                under.push_back({box.y - BannerMargin.y, box.Max().y + depth + BannerMargin.y});
+            }
+        };
+        for (const Thing& thing : ThingsThatMatter(_parts.entities)) {
+            add(thing.Box());
+        }
+        for (int x = std::max(0, Host::FloorToInt(left));
+             x <= std::min(_parts.map.Width() - 1, Host::FloorToInt(right)); ++x) {
+            for (int y = std::max(0, Host::FloorToInt(middle.y - BannerReach));
+                 y <= std::min(_parts.map.Height() - 1, Host::FloorToInt(middle.y + BannerReach)); ++y) {
+                const Rect cell{static_cast<float>(x), static_cast<float>(y), 1, 1};
+                if (IsPitBrink(_parts.map, x, y)) {
+                    add(cell);
+                } else if (isInTheAir && cell.y >= feet - 1 && IsGroundTop(_parts.map, x, y)) {
+                    // A ledge over him that he may come down on, by the top half of its cell.
+                    add({cell.x, cell.y + 0.5f, 1, 0.5f});
+                }
+            }
+        }
+        const float top = next.y + whole.y / 2;
+        Span clear{top, top};
+        for (bool isGrown = true; isGrown;) {
+            isGrown = false;
+            for (const Span& span : under) {
+                if (span.low < clear.high && span.high > clear.low &&
+                    (span.low < clear.low || span.high > clear.high)) {
+                    clear = {std::min(clear.low, span.low), std::max(clear.high, span.high)};
+                    isGrown = true;
+                }
+            }
+        }
+        return clear;
+    };
+    Span clear = clearAt(half);
+    if (clear.low == clear.high) {
+        return;
+    }
+    // While it moves for the banner it does not shrink, which would take the pace from the move and let its top sink.
+    if (const float last = _parts.camera.GetCamera().HalfHeight(); half < last) {
+        half = last;
+        clear = clearAt(half);
+        if (clear.low == clear.high) {
+            return;
+        }
+    }
+    const Vector2 size = _parts.camera.HalfSize(half) * 2;
+    const float depth = (1 - share->y) * size.y;
+    const float top = next.y + size.y / 2;
+    // Up, as long as the ground that it keeps, or that he stands on, still shows, or down, as long as his clearance
+    // does; else up with its bottom where it is, by growing, as far as growth goes.
+    const std::optional<Rect>& bounds = _parts.camera.Bounds();
+    const float highest = bounds ? bounds->Max().y : clear.high;
+    const bool canRise = clear.high - size.y <= GroundToKeep().value_or(feet) - BannerFooting && clear.high <= highest;
+    // In the air he may come down on a shelf over him, which must not leave the view.
+    const float shelf = isInTheAir ? HighestLanding(_parts.map, middle).value_or(feet) + Footing / 4 : feet;
+    const bool canDrop = clear.low >= std::max(feet + Clearance, shelf) && (!bounds || clear.low - size.y >= bounds->y);
+    // The nearer way, since on the way what is under the banner stays under it.
+    if (canRise && (!canDrop || clear.high - top <= top - clear.low)) {
+        next.y = clear.high - size.y / 2;
+        return;
+    }
+    if (canDrop) {
+        next.y = clear.low - size.y / 2;
+        return;
+    }
+    // The banner deepens as the view grows: its top must clear the highest thing by its depth at the new size.
+    const float bottom = next.y - size.y / 2;
+    const float shared = depth / size.y;
+    const float grown = std::min((clear.high - depth - shared * bottom) / (1 - shared), highest);
+    const float most = std::max(half, std::min(_parts.camera.StartHalfHeight() * Stretch, MostHalf(_parts.camera)));
+    half = std::clamp((grown - bottom) / 2, half, most);
+    next.y = bottom + half;
+    // Grown, it keeps inside the map's sides, so that the bounds do not hold it to its size.
+    if (bounds) {
+        const float side = _parts.camera.HalfSize(half).x;
+        next.x = bounds->width > 2 * side ? std::clamp(next.x, bounds->x + side, bounds->Max().x - side) : next.x;
+    }
 }
 
 } // namespace App

@@ -5,6 +5,7 @@
 #include "game/world/rules/IMapManager.h"
 #include "host/render/FollowCamera.h"
 
+#include <functional>
 #include <variant>
 
 namespace App {
@@ -57,6 +58,9 @@ public:
     void Cut();
     /// What he does in this frame, after the world has moved.
     void Watch();
+    /// Where the banner, which never gives way, lies over the view while it is shown: shares of the screen from its
+    /// lower left. What matters near the hero is kept out from under it.
+    void SetBanner(std::function<std::optional<Rect>()> banner) { _banner = std::move(banner); }
 
     void Frame(Host::FollowCamera& camera, float delta) override;
     void Center(Host::FollowCamera& camera) override;
@@ -92,6 +96,9 @@ private:
     /// The half height that holds the counters' room, where the view can grow to it.
     std::optional<float> CountersRoom(const Host::FollowCamera& camera) const;
     Vector2 RoomForTheCounters(Vector2 aim, float half) const;
+    /// Moves or grows the view, by its middle and its half height, where need be so that nothing that matters near
+    /// him lies under the banner.
+    void ClearOfTheBanner(Vector2& next, float& half) const;
 
     Parts _parts;
     Mode _mode;
@@ -103,6 +110,7 @@ private:
     std::optional<Vector2> _lastMiddle;
     /// Cells sideways that the aim goes ahead of him while he runs against the lead.
     float _runLead = 0;
+    std::function<std::optional<Rect>()> _banner;
 };
 
 } // namespace App

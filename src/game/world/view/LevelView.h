@@ -71,6 +71,11 @@ public:
         return *_matters;
     }
     Host::FollowCamera& Camera() const { return _view.camera; }
+    /// Where the banner lies over the view while it is shown, as shares of the screen from its lower left.
+    void SetBanner(std::function<std::optional<Rect>()> banner) {
+        Services();
+        _framing->SetBanner(std::move(banner));
+    }
 
 private:
     struct LevelServices {

@@ -1,5 +1,6 @@
 #include "game/world/enemies/Enemy.h"
 #include "game/world/objects/Platforms.h"
+#include "game/world/view/WhatMatters.h"
 #include "host/physics/Collider.h"
 #include "host/render/Camera.h"
 #include "levels/LevelRig.h"
@@ -508,6 +509,31 @@ TEST_F(FramingTest, CountersRoomKeepsTheHighestShelfUnderTheTopThirdAndAFifthOfT
     EXPECT_NEAR(View().height, 15, 0.05f);
     EXPECT_LE(10, View().Max().y - View().height / 3 + 0.05f);
     EXPECT_GE(boss.Bounds().y - View().y, View().height / 5 - 0.05f);
+}
+
+TEST_F(FramingTest, BannerKeepsWhatMattersNearHimOutFromUnderIt) {
+    // A banner over the middle third of the view's top, as deep as a twelfth of it; coins where it would lie over
+    // them, and over him, with the view as the lead has it, or a cell lower or higher.
+    static constexpr Rect Banner{1.0f / 3, 11.0f / 12, 1.0f / 3, 1.0f / 12};
+    for (const int row : {1, 2, 3}) {
+        std::vector<std::string> rows(10, "");
+        rows.at(row) = "                 c";
+        rows.push_back("               @");
+        const std::vector<std::string> ground = Ground(8);
+        rows.insert(rows.end(), ground.begin(), ground.end());
+        LevelRig rig(rows, {{'c', Coin_0}});
+        rig.View().SetBanner([] { return std::optional(Banner); });
+        rig.RunSeconds(1);
+        const Rect view = View();
+        const Rect banner{view.x + Banner.x * view.width, view.y + Banner.y * view.height, Banner.width * view.width,
+                          Banner.height * view.height};
+        const std::vector<Thing> things = ThingsThatMatter(rig.View().EntityManager());
+        ASSERT_EQ(things.size(), 1u);
+        const Rect coin = things.front().Box();
+        EXPECT_FALSE(coin.Overlaps(banner)) << "the coin " << row << " rows under the top, and the view's top at "
+                                            << view.Max().y << " by the coin's " << coin.Max().y;
+        EXPECT_TRUE(view.Contains(rig.HeroPosition()));
+    }
 }
 
 TEST_F(FramingTest, BoundsHoldEveryEdgeOfTheViewInsideTheMapWhileItGrowsAsFarAsTheyAllow) {

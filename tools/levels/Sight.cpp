@@ -104,6 +104,8 @@ struct Moment {
     /// Of his body.
     Vector2 middle;
     float rise = 0;
+    /// His own jumps since he last stood.
+    int jumps = 0;
     bool isPresent = false;
     bool isGrounded = false;
     /// Of the elements that fade, as the game has them.
@@ -181,6 +183,7 @@ private:
             moment.feet = _rig.HeroPosition();
             moment.middle = MiddleOf(*hero);
             moment.rise = hero->Velocity().y;
+            moment.jumps = hero->JumpCount();
             moment.isPresent = true;
             moment.isGrounded = hero->IsGrounded();
         }
@@ -282,7 +285,14 @@ private:
             if (!then.isPresent) {
                 return std::nullopt;
             }
-            if (then.isGrounded || (_moments[later - 1].rise < 0 && then.rise > 0)) {
+            if (then.isGrounded) {
+                return Rect{then.feet.x - 0.5f, then.feet.y - 0.5f, 1, 0.5f};
+            }
+            if (_moments[later - 1].rise < 0 && then.rise > 0) {
+                // A second jump in the air turns him where nothing holds him: where he comes down is not yet known.
+                if (then.jumps > _moments[later - 1].jumps) {
+                    return std::nullopt;
+                }
                 return Rect{then.feet.x - 0.5f, then.feet.y - 0.5f, 1, 0.5f};
             }
         }

@@ -42,6 +42,8 @@ public:
     Vector2 Velocity() const override { return _view.body.Velocity(); }
     void SetVelocity(Vector2 velocity) { _view.body.SetVelocity(velocity); }
     bool IsGrounded() const override { return _isGrounded; }
+    /// Jumps of his own since he last stood, the double jump's among them; a bounce off a head is none.
+    int JumpCount() const { return _jumpCount; }
     /// For two seconds after a hit.
     bool IsStunning() const { return _isStunning; }
     bool IsInvincible() const { return _invincible; }

@@ -8,9 +8,11 @@
 
 namespace Vantrel {
 
-class AudioManager::ManagedAudioManager final : public IAudioManager {
+/// The settings are the owner's; only the sounds go to a player of its own.
+class AudioManager::ManagedAudioManager final : public AudioManagerAlias {
 public:
-    ManagedAudioManager(AudioManager& owner, AudioPlayer& player) : _owner(&owner), _player(&player) {}
+    ManagedAudioManager(AudioManager& owner, AudioPlayer& player)
+        : AudioManagerAlias(owner), _owner(&owner), _player(&player) {}
 
     ~ManagedAudioManager() override {
         if (_owner) {
@@ -19,22 +21,7 @@ public:
     }
 
     Task<> Initialize() override { return Host::CompletedTask(); }
-    bool IsMuted() const override { return _owner->IsMuted(); }
-    void SetMuted(bool isMuted) override { _owner->SetMuted(isMuted); }
-    bool IsMusicEnabled() const override { return _owner->IsMusicEnabled(); }
-    void SetMusicEnabled(bool isEnabled) override { _owner->SetMusicEnabled(isEnabled); }
-    bool IsSoundEnabled() const override { return _owner->IsSoundEnabled(); }
-    void SetSoundEnabled(bool isEnabled) override { _owner->SetSoundEnabled(isEnabled); }
-    float MusicVolume() const override { return _owner->MusicVolume(); }
-    void SetMusicVolume(float volume) override { _owner->SetMusicVolume(volume); }
-    float SoundVolume() const override { return _owner->SoundVolume(); }
-    void SetSoundVolume(float volume) override { _owner->SetSoundVolume(volume); }
-    void PlayMusic(std::optional<AudioId> id, float volume) override { _owner->PlayMusic(id, volume); }
-    void PauseMusic() override { _owner->PauseMusic(); }
-    void ResumeMusic() override { _owner->ResumeMusic(); }
-    void StopMusic() override { _owner->StopMusic(); }
     void PlaySound(AudioId id, float volume) override { _owner->Play(id, volume, *_player); }
-    std::unique_ptr<IAudioManager> ToManaged(AudioPlayer& player) override { return _owner->ToManaged(player); }
 
 private:
     Handle<AudioManager> _owner;

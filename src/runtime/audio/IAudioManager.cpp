@@ -1,39 +1,61 @@
 #include "runtime/audio/IAudioManager.h"
 
 namespace Vantrel {
-namespace {
 
-/// Another name for a manager: everything it is asked goes to that manager.
-class SameAudioManager final : public IAudioManager {
-public:
-    explicit SameAudioManager(IAudioManager& manager) : _manager(&manager) {}
-
-    Task<> Initialize() override { return _manager->Initialize(); }
-    bool IsMuted() const override { return _manager->IsMuted(); }
-    void SetMuted(bool isMuted) override { _manager->SetMuted(isMuted); }
-    bool IsMusicEnabled() const override { return _manager->IsMusicEnabled(); }
-    void SetMusicEnabled(bool isEnabled) override { _manager->SetMusicEnabled(isEnabled); }
-    bool IsSoundEnabled() const override { return _manager->IsSoundEnabled(); }
-    void SetSoundEnabled(bool isEnabled) override { _manager->SetSoundEnabled(isEnabled); }
-    float MusicVolume() const override { return _manager->MusicVolume(); }
-    void SetMusicVolume(float volume) override { _manager->SetMusicVolume(volume); }
-    float SoundVolume() const override { return _manager->SoundVolume(); }
-    void SetSoundVolume(float volume) override { _manager->SetSoundVolume(volume); }
-    void PlayMusic(std::optional<AudioId> id, float volume) override { _manager->PlayMusic(id, volume); }
-    void PauseMusic() override { _manager->PauseMusic(); }
-    void ResumeMusic() override { _manager->ResumeMusic(); }
-    void StopMusic() override { _manager->StopMusic(); }
-    void PlaySound(AudioId id, float volume) override { _manager->PlaySound(id, volume); }
-    std::unique_ptr<IAudioManager> ToManaged(AudioPlayer& player) override { return _manager->ToManaged(player); }
-
-private:
-    Handle<IAudioManager> _manager;
-};
-
-} // namespace
+Task<> AudioManagerAlias::Initialize() {
+    return _manager->Initialize();
+}
+bool AudioManagerAlias::IsMuted() const {
+    return _manager->IsMuted();
+}
+void AudioManagerAlias::SetMuted(bool isMuted) {
+    _manager->SetMuted(isMuted);
+}
+bool AudioManagerAlias::IsMusicEnabled() const {
+    return _manager->IsMusicEnabled();
+}
+void AudioManagerAlias::SetMusicEnabled(bool isEnabled) {
+    _manager->SetMusicEnabled(isEnabled);
+}
+bool AudioManagerAlias::IsSoundEnabled() const {
+    return _manager->IsSoundEnabled();
+}
+void AudioManagerAlias::SetSoundEnabled(bool isEnabled) {
+    _manager->SetSoundEnabled(isEnabled);
+}
+float AudioManagerAlias::MusicVolume() const {
+    return _manager->MusicVolume();
+}
+void AudioManagerAlias::SetMusicVolume(float volume) {
+    _manager->SetMusicVolume(volume);
+}
+float AudioManagerAlias::SoundVolume() const {
+    return _manager->SoundVolume();
+}
+void AudioManagerAlias::SetSoundVolume(float volume) {
+    _manager->SetSoundVolume(volume);
+}
+void AudioManagerAlias::PlayMusic(std::optional<AudioId> id, float volume) {
+    _manager->PlayMusic(id, volume);
+}
+void AudioManagerAlias::PauseMusic() {
+    _manager->PauseMusic();
+}
+void AudioManagerAlias::ResumeMusic() {
+    _manager->ResumeMusic();
+}
+void AudioManagerAlias::StopMusic() {
+    _manager->StopMusic();
+}
+void AudioManagerAlias::PlaySound(AudioId id, float volume) {
+    _manager->PlaySound(id, volume);
+}
+std::unique_ptr<IAudioManager> AudioManagerAlias::ToManaged(AudioPlayer& player) {
+    return _manager->ToManaged(player);
+}
 
 std::unique_ptr<IAudioManager> NullAudioManager::ToManaged(AudioPlayer&) {
-    return std::make_unique<SameAudioManager>(*this);
+    return std::make_unique<AudioManagerAlias>(*this);
 }
 
 } // namespace Vantrel

@@ -34,6 +34,33 @@ public:
     virtual std::unique_ptr<IAudioManager> ToManaged(AudioPlayer& player) = 0;
 };
 
+/// Another name for a manager: everything it is asked goes to that manager, for as long as it lives.
+class AudioManagerAlias : public IAudioManager {
+public:
+    explicit AudioManagerAlias(IAudioManager& manager) : _manager(&manager) {}
+
+    Task<> Initialize() override;
+    bool IsMuted() const override;
+    void SetMuted(bool isMuted) override;
+    bool IsMusicEnabled() const override;
+    void SetMusicEnabled(bool isEnabled) override;
+    bool IsSoundEnabled() const override;
+    void SetSoundEnabled(bool isEnabled) override;
+    float MusicVolume() const override;
+    void SetMusicVolume(float volume) override;
+    float SoundVolume() const override;
+    void SetSoundVolume(float volume) override;
+    void PlayMusic(std::optional<AudioId> id, float volume) override;
+    void PauseMusic() override;
+    void ResumeMusic() override;
+    void StopMusic() override;
+    void PlaySound(AudioId id, float volume) override;
+    std::unique_ptr<IAudioManager> ToManaged(AudioPlayer& player) override;
+
+private:
+    Handle<IAudioManager> _manager;
+};
+
 class NullAudioManager : public IAudioManager {
 public:
     Task<> Initialize() override { return Host::CompletedTask(); }

@@ -64,6 +64,18 @@ struct FramingTest : testing::Test {
         ASSERT_GT(frame, 20) << "frames in the air";
     }
 
+    /// As HopOff, with a second jump 0.3 s into the first.
+    static void DoubleJumpOff(LevelRig& rig, const std::function<void(float seconds)>& inTheAir) {
+        bool isDoubled = false;
+        HopOff(rig, [&](float seconds) {
+            if (!isDoubled && seconds >= 0.3f) {
+                rig.Hold(Key::UpArrow, 0.05f);
+                isDoubled = true;
+            }
+            inTheAir(seconds);
+        });
+    }
+
     Testing::LogWatch log;
 };
 
@@ -186,13 +198,8 @@ TEST_F(FramingTest, ClearanceKeepsThreeCellsOverHisFeetOverTheFootingOfTheGround
     // footing.
     LevelRig rig(Over("          @", Ledge(14, 9, 4)), {});
     rig.RunSeconds(1);
-    bool isDoubled = false;
     float tallest = 0;
-    HopOff(rig, [&](float seconds) {
-        if (!isDoubled && seconds >= 0.3f) {
-            rig.Hold(Key::UpArrow, 0.05f);
-            isDoubled = true;
-        }
+    DoubleJumpOff(rig, [&](float seconds) {
         EXPECT_GE(View().Max().y, rig.HeroPosition().y + 3 - 0.01f) << seconds;
         // Growth as he rises: the view grows at once rather than lift more than half the footing out of view.
         if (rig.Hero()->Velocity().y > 0) {
@@ -547,13 +554,8 @@ TEST_F(FramingTest, BoundsHoldEveryEdgeOfTheViewInsideTheMapWhileItGrowsAsFarAsT
         const Rect bounds = *rig.View().Camera().Bounds();
         ASSERT_EQ(bounds.width, 30);
         rig.RunSeconds(1);
-        bool isDoubled = false;
         float tallest = 0;
-        HopOff(rig, [&](float seconds) {
-            if (!isDoubled && seconds >= 0.3f) {
-                rig.Hold(Key::UpArrow, 0.05f);
-                isDoubled = true;
-            }
+        DoubleJumpOff(rig, [&](float seconds) {
             EXPECT_TRUE(Holds(bounds, View())) << seconds;
             tallest = std::max(tallest, View().height);
         });
